@@ -1,0 +1,1 @@
+// Keeps the ui library buildable while a subsystem has no window yet.
