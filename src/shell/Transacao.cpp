@@ -1,0 +1,63 @@
+#include "shell/Transacao.h"
+
+#include "shell/ConexaoFirebird.h"
+#include "shell/ErroBanco.h"
+#include "shell/EstadoFb.h"
+
+using namespace Firebird;
+
+Transacao::Transacao(ConexaoFirebird &conexao, Isolamento isolamento, bool somenteLeitura)
+    : m_conexao(conexao)
+{
+    IAttachment *anexo = conexao.anexo();
+    const unsigned char acesso = somenteLeitura ? isc_tpb_read : isc_tpb_write;
+    const unsigned char tpbLeitura[] = {isc_tpb_version3, acesso,
+                                        isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+    const unsigned char tpbInstantaneo[] = {isc_tpb_version3, acesso,
+                                            isc_tpb_concurrency, isc_tpb_wait};
+    EstadoFb st(conexao.master());
+    try {
+        if (isolamento == Isolamento::Instantaneo)
+            m_tra = anexo->startTransaction(&st, sizeof tpbInstantaneo, tpbInstantaneo);
+        else
+            m_tra = anexo->startTransaction(&st, sizeof tpbLeitura, tpbLeitura);
+    } catch (const FbException &e) {
+        throw conexao.traduz(e);
+    }
+}
+
+Transacao::~Transacao()
+{
+    try {
+        rollback();
+    } catch (...) {
+    }
+}
+
+void Transacao::commit()
+{
+    if (!m_tra)
+        return;
+    EstadoFb st(m_conexao.master());
+    try {
+        m_tra->commit(&st);
+        m_tra = nullptr;
+    } catch (const FbException &e) {
+        throw m_conexao.traduz(e);
+    }
+}
+
+void Transacao::rollback()
+{
+    if (!m_tra)
+        return;
+    EstadoFb st(m_conexao.master());
+    try {
+        m_tra->rollback(&st);
+        m_tra = nullptr;
+    } catch (const FbException &e) {
+        m_tra->release();
+        m_tra = nullptr;
+        throw m_conexao.traduz(e);
+    }
+}
