@@ -326,6 +326,7 @@ QByteArray Consulta::montaEntrada(EstadoFb &st, IMessageMetadata *&meta)
 void Consulta::abre()
 {
     fecha();
+    m_conexao.anexo(); // connects on first use
     EstadoFb st(m_conexao.master());
     IMessageMetadata *metaEntrada = nullptr;
     try {
@@ -389,6 +390,7 @@ void Consulta::fecha()
 qint64 Consulta::executa()
 {
     fecha();
+    m_conexao.anexo();
     EstadoFb st(m_conexao.master());
     IMessageMetadata *metaEntrada = nullptr;
     try {
