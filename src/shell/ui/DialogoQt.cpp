@@ -1,0 +1,63 @@
+#include "shell/ui/DialogoQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon icone(Icone i)
+{
+    switch (i) {
+    case Icone::Informacao:
+        return QMessageBox::Information;
+    case Icone::Aviso:
+        return QMessageBox::Warning;
+    case Icone::Erro:
+        return QMessageBox::Critical;
+    case Icone::Pergunta:
+        return QMessageBox::Question;
+    case Icone::Nenhum:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The texts use "\r" for line breaks, as the accounting system writes them.
+QString linhas(QString texto)
+{
+    return texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+}
+
+void DialogoQt::mensagem(const Caixa &caixa)
+{
+    QMessageBox caixaQt(icone(caixa.icone), caixa.titulo, linhas(caixa.texto), QMessageBox::Ok,
+                        QApplication::activeWindow());
+    caixaQt.exec();
+}
+
+bool DialogoQt::pergunta(const QString &texto, const QString &titulo)
+{
+    QMessageBox caixa(QMessageBox::Question, titulo, linhas(texto), QMessageBox::Yes | QMessageBox::No,
+                      QApplication::activeWindow());
+    caixa.setButtonText(QMessageBox::Yes, QStringLiteral("&Sim"));
+    caixa.setButtonText(QMessageBox::No, QStringLiteral("&Não"));
+    return caixa.exec() == QMessageBox::Yes;
+}
+
+int DialogoQt::escolha(const QString &texto, const QString &titulo, const QStringList &botoes)
+{
+    QMessageBox caixa(QMessageBox::Question, titulo, linhas(texto), QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton *> criados;
+    for (const QString &b : botoes)
+        criados << caixa.addButton(b, QMessageBox::AcceptRole);
+    caixa.exec();
+    return int(criados.indexOf(caixa.clickedButton()));
+}
+
+void DialogoQt::processaEventos()
+{
+    QApplication::processEvents();
+}
