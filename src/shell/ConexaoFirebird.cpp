@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 using namespace Firebird;
 
@@ -194,6 +195,12 @@ ErroBanco ConexaoFirebird::traduz(IMaster *master, IStatus *status, bool utf8)
     char texto[2048];
     const unsigned n = master->getUtilInterface()->formatStatus(texto, sizeof texto - 1, status);
     QByteArrayView bytes(texto, qsizetype(qMin<unsigned>(n, sizeof texto - 1)));
-    QString mensagem = utf8 ? QString::fromUtf8(bytes) : Win1252::decodifica(bytes);
+    // Values in the text come in the connection's character set, but file
+    // names come in the server's own (UTF-8 on Linux): take UTF-8 when the
+    // bytes are valid UTF-8.
+    QStringDecoder decodificadorUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString mensagem = decodificadorUtf8(bytes);
+    if (!utf8 && decodificadorUtf8.hasError())
+        mensagem = Win1252::decodifica(bytes);
     return ErroBanco(mensagem.trimmed(), codigos.value(0), codigos);
 }

@@ -40,11 +40,12 @@ void DialogoQt::mensagem(const Caixa &caixa)
 
 bool DialogoQt::pergunta(const QString &texto, const QString &titulo)
 {
-    QMessageBox caixa(QMessageBox::Question, titulo, linhas(texto), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox caixa(QMessageBox::Question, titulo, linhas(texto), QMessageBox::NoButton,
                       QApplication::activeWindow());
-    caixa.setButtonText(QMessageBox::Yes, QStringLiteral("&Sim"));
-    caixa.setButtonText(QMessageBox::No, QStringLiteral("&Não"));
-    return caixa.exec() == QMessageBox::Yes;
+    QAbstractButton *sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
 }
 
 int DialogoQt::escolha(const QString &texto, const QString &titulo, const QStringList &botoes)
