@@ -1,0 +1,1 @@
+-- Procedures and views of the year database.
