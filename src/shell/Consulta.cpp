@@ -235,6 +235,7 @@ QByteArray Consulta::montaEntrada(EstadoFb &st, IMessageMetadata *&meta)
         const int tipo = v.metaType().id();
         if (v.metaType() == QMetaType::fromType<Moeda>()) {
             construtor->setType(&st, i, SQL_INT64);
+            construtor->setLength(&st, i, 8);
             construtor->setScale(&st, i, -Moeda::CASAS);
         } else if (tipo == QMetaType::QString || tipo == QMetaType::QByteArray || tipo == QMetaType::QChar) {
             textos[i] = tipo == QMetaType::QByteArray ? v.toByteArray() : m_conexao.codifica(v.toString());
@@ -246,17 +247,23 @@ QByteArray Consulta::montaEntrada(EstadoFb &st, IMessageMetadata *&meta)
         } else if (tipo == QMetaType::Int || tipo == QMetaType::UInt || tipo == QMetaType::LongLong
                    || tipo == QMetaType::ULongLong || tipo == QMetaType::Short || tipo == QMetaType::Long) {
             construtor->setType(&st, i, SQL_INT64);
+            construtor->setLength(&st, i, 8);
             construtor->setScale(&st, i, 0);
         } else if (tipo == QMetaType::Double || tipo == QMetaType::Float) {
             construtor->setType(&st, i, SQL_DOUBLE);
+            construtor->setLength(&st, i, 8);
         } else if (tipo == QMetaType::Bool) {
             construtor->setType(&st, i, SQL_BOOLEAN);
+            construtor->setLength(&st, i, 1);
         } else if (tipo == QMetaType::QDate) {
             construtor->setType(&st, i, SQL_TYPE_DATE);
+            construtor->setLength(&st, i, 4);
         } else if (tipo == QMetaType::QTime) {
             construtor->setType(&st, i, SQL_TYPE_TIME);
+            construtor->setLength(&st, i, 4);
         } else if (tipo == QMetaType::QDateTime) {
             construtor->setType(&st, i, SQL_TIMESTAMP);
+            construtor->setLength(&st, i, 8);
         } else {
             textos[i] = m_conexao.codifica(v.toString());
             construtor->setType(&st, i, SQL_VARYING);

@@ -128,6 +128,26 @@ private slots:
         QCOMPARE(c.texto("D"), QStringLiteral("28/02/2015"));
     }
 
+    void parametroDeOutroTipoQueAColuna()
+    {
+        // Values bound with a type wider than the column's must arrive whole.
+        BancoTeste banco;
+        banco.executa(QStringLiteral("CREATE TABLE T (I INTEGER, S SMALLINT, D DATE, V NUMERIC(9,2), B BOOLEAN);"));
+        banco.conexao.executa(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, ?)"),
+                              {-7, qlonglong(-2), QDateTime(QDate(2015, 12, 31), QTime(18, 0)),
+                               QVariant::fromValue(Moeda::deTexto(u"-1234.56")), true});
+        Consulta c(banco.conexao, QStringLiteral("SELECT I, S, D, V, B FROM T WHERE I = ? AND V = ?"));
+        c.parametro(0, QStringLiteral("-7"));
+        c.parametro(1, -1234.56);
+        c.abre();
+        QVERIFY(c.proximo());
+        QCOMPARE(c.inteiro(0), -7);
+        QCOMPARE(c.inteiro(1), -2);
+        QCOMPARE(c.data(2), QDate(2015, 12, 31));
+        QCOMPARE(c.moeda(3).texto(2), QStringLiteral("-1234.56"));
+        QCOMPARE(c.valor(4), QVariant(true));
+    }
+
     void errosTrazemCodigoDoFirebird()
     {
         BancoTeste banco;
