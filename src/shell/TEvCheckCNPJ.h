@@ -1,30 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "shell/DigitosVerificadores.h"
+#include "shell/VerificadorDocumento.h"
 
-// Checks the taxpayer number of a company (CNPJ, 14 digits) as the registers
-// and the export use it: set the number, then read Valid(). Before any number
-// is set, and for a number with no digits (a blank or unfilled mask), Valid()
-// is true; whether the number is required is the caller's concern.
-class TEvCheckCNPJ
+// Checks the taxpayer number of a company (CNPJ, 14 digits) as the export
+// uses it for suppliers: setCNPJ, then Valid().
+class TEvCheckCNPJ : public VerificadorDocumento
 {
 public:
-    virtual ~TEvCheckCNPJ() = default;
-
-    // Stores the text and recomputes Valid() only when it differs from the
-    // stored one; setting the same text again changes nothing.
-    void setCNPJ(const QString &numero);
-    const QString &CNPJ() const { return m_numero; }
-    bool Valid() const { return m_valido; }
+    TEvCheckCNPJ() : VerificadorDocumento(14) {}
+    void setCNPJ(const QString &numero) { defineNumero(numero); }
+    const QString &CNPJ() const { return numero(); }
 
     // The check itself, for callers that only need the answer.
-    static bool valido(const QString &numero);
-
-protected:
-    // Computes the validity of a newly set number.
-    virtual bool verifica(const QString &numero) const { return valido(numero); }
-
-private:
-    QString m_numero;
-    bool m_valido = true;
+    static bool valido(const QString &numero) { return DigitosVerificadores::documentoValido(numero, 14); }
 };
