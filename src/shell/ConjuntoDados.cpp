@@ -432,7 +432,13 @@ void ConjuntoDados::posta()
     if (m_estado == Estado::Navegando)
         return;
     Registro &r = m_linhas[m_atual];
-    validaObrigatorios(r);
+    try {
+        validaObrigatorios(r);
+    } catch (const ErroLumar &erro) {
+        if (erroPostagem)
+            erroPostagem(erro);
+        throw;
+    }
     if (m_estado == Estado::Editando && r.situacao == Situacao::Original && r.valores != m_antesDaEdicao)
         r.situacao = Situacao::Alterada;
     m_estado = Estado::Navegando;

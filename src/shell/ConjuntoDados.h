@@ -156,6 +156,9 @@ public:
     // Decides what happens to a row the database refused; without it the
     // change stays pending.
     std::function<AcaoReconciliacao(TipoAlteracao, const ErroLumar &)> erroAplicacao;
+    // Told of a post that failed (a required field left empty) before the
+    // error goes on to the caller.
+    std::function<void(const ErroLumar &)> erroPostagem;
     // Receives the error of a grid edit that setData() could not post (a model
     // must not throw into the view).
     std::function<void(const ErroLumar &)> erroEdicao;

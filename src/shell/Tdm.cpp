@@ -30,6 +30,72 @@ Tdm::Tdm()
     Conexao.antesDeConectar = &Tdm::preparaConexao;
     ConexaoAnt.antesDeConectar = &Tdm::preparaConexaoAnt;
     ConexaoPCASP.antesDeConectar = &Tdm::preparaConexaoPCASP;
+    preparaConjuntos();
+}
+
+QString Tdm::comandoComAgente(const QString &tabela)
+{
+    return QStringLiteral("SELECT O.CODIGO, O.CODIGO_AG, AG.CPF, AG.NOME, O.UNIDADE, T.NOME AS NOME_UNIDADE, O.DTINI, O.DTFIM\r\n"
+                          "FROM %1 O\r\n"
+                          "INNER JOIN TCEPI_AGENTEPOLITICO AG ON AG.CODIGO = O.CODIGO_AG\r\n"
+                          "LEFT JOIN TABUNIDADE T ON SUBSTRING(T.CODLO FROM 2 FOR 5) = O.UNIDADE\r\n"
+                          "WHERE O.CODIGO =:CODIGO")
+        .arg(tabela);
+}
+
+void Tdm::preparaConjuntos()
+{
+    using T = TipoCampo;
+    const auto texto = [](const char *nome, int largura, bool chave = false) {
+        return Campo{QLatin1String(nome), T::Texto, largura, chave, chave};
+    };
+    const auto campo = [](const char *nome, TipoCampo tipo, bool chave = false) {
+        return Campo{QLatin1String(nome), tipo, 0, chave, chave};
+    };
+    const Campo codigo{QStringLiteral("CODIGO"), T::Inteiro, 0, true, true};
+
+    cdsAGENTE.defineCampos({codigo, texto("CPF", 15), texto("RG", 10), texto("ORGAO", 10), texto("NOME", 60),
+                            texto("MUNICIPIO", 60), texto("UF", 2), texto("EMAIL", 50), texto("TIPO", 1),
+                            campo("DATA", T::Data)});
+    const QList<Campo> comAgente{codigo, campo("CODIGO_AG", T::Inteiro), texto("CPF", 15), texto("NOME", 60),
+                                 texto("UNIDADE", 10), texto("NOME_UNIDADE", 60), campo("DTINI", T::Data),
+                                 campo("DTFIM", T::Data)};
+    cdsORDENADOR.defineCampos(comAgente);
+    cdsGESTOR.defineCampos(comAgente);
+    cdsRESPO.defineCampos({codigo, texto("CPF", 11), texto("CRC", 10), texto("NOME", 60), texto("TIPO", 1),
+                           texto("RAZAO", 70), texto("CNPJ", 14), texto("DDDFONE", 2), texto("FONE", 8),
+                           texto("CELULAR", 8), texto("EMAIL", 50), texto("ENDERECO", 50), texto("NUMERO", 4),
+                           texto("COMPLEMENTO", 50), texto("BAIRRO", 30), texto("MUNICIPIO", 60), texto("ESTADO", 2),
+                           texto("CEP", 8), texto("ATIVO", 1)});
+    QList<Campo> estat{texto("REFERENCIA", 10, true)};
+    for (int i = 1; i <= 21; ++i)
+        estat << Campo{QStringLiteral("CAMPO_%1").arg(i, 2, 10, QLatin1Char('0')), T::Inteiro};
+    cdsESTAT.defineCampos(estat);
+    cdsLANC.defineCampos({campo("EMPRESA", T::Inteiro, true), texto("MES", 2, true), campo("SEQ", T::Inteiro, true),
+                          texto("CHAVE", 8), texto("VINCULO", 8)});
+    cdsCC.defineCampos({campo("EMPRESA", T::Inteiro, true), texto("EXERCICIO", 4, true), texto("MES", 10, true),
+                        texto("BALCO", 21, true), texto("CONTACORRENTE", 60, true), campo("SALDO_INICIAL", T::Moeda),
+                        texto("SALDO_INICIAL_DC", 1), campo("DEBITO", T::Moeda), campo("CREDITO", T::Moeda),
+                        campo("SALDO_FINAL", T::Moeda), texto("SALDO_FINAL_DC", 1), campo("DEBITO_ENCER", T::Moeda),
+                        campo("CREDITO_ENCER", T::Moeda)});
+    cdsFORNECEDOR.defineCampos({texto("CPFCNPJ", 20, true), Campo{QStringLiteral("REF"), T::Texto, 10, true, false},
+                                texto("NOME", 80), texto("ENDERECO", 120), texto("NUMERO", 10), texto("BAIRRO", 80),
+                                texto("CEP", 20), texto("FONE", 20), texto("TIPO", 10), texto("UF", 2),
+                                texto("CIDADE", 80)});
+
+    // Registers: a new row gets CODIGO 0 (the database gives the real one);
+    // a refused post or update is shown in its readable form and still fails;
+    // a refused deletion is undone, a refused insertion or change stays pending.
+    for (ConjuntoDados *c : {&cdsAGENTE, &cdsGESTOR, &cdsORDENADOR, &cdsRESPO})
+        c->novoRegistro = [](ConjuntoDados &d) { d.defineValor(QStringLiteral("CODIGO"), 0); };
+    for (ConjuntoDados *c : {&cdsAGENTE, &cdsGESTOR, &cdsLANC, &cdsORDENADOR, &cdsRESPO}) {
+        c->erroPostagem = [this](const ErroLumar &e) { TrataErroBanco(e.mensagem()); };
+        c->erroAplicacao = [this, c](TipoAlteracao tipo, const ErroLumar &e) {
+            if (c == &cdsAGENTE)
+                TrataErroBanco(e.mensagem());
+            return tipo == TipoAlteracao::Exclusao ? AcaoReconciliacao::Cancela : AcaoReconciliacao::Mantem;
+        };
+    }
 }
 
 Tdm::~Tdm()
@@ -126,9 +192,9 @@ void Tdm::preparaConexaoPCASP(ConexaoFirebird &c)
 
 void Tdm::DataModuleCreate()
 {
-    Consulta qrCliente(Conexao, QStringLiteral("SELECT * FROM CADCLI"));
-    qrCliente.abre();
-    qrCliente.proximo();
+    m_qrCliente.fecha();
+    m_qrCliente.abre();
+    m_qrCliente.primeiro();
 }
 
 std::optional<BloqueioBanco> Tdm::verificaBloqueio()
