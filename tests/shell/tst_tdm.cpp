@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("year") << int(SistemaTeste::Anterior | SistemaTeste::Pcasp) << normal << 0 << true << QList<Caixa>{ANO_AUSENTE};
         QTest::newRow("no VORA.INI") << int(SistemaTeste::Todos) << QString() << 0 << true << QList<Caixa>{ANO_AUSENTE};
         QTest::newRow("Ano not a number") << int(SistemaTeste::Todos) << QStringLiteral("Ano=20x5\r\n") << 0 << true << QList<Caixa>{ANO_AUSENTE};
+        QTest::newRow("server does not answer")
+            << int(SistemaTeste::Todos) << QStringLiteral("<normal>Servidor=127.0.0.1/1\r\n") << 0 << true << QList<Caixa>{ANO_AUSENTE};
         QTest::newRow("previous year") << int(SistemaTeste::Ano | SistemaTeste::Pcasp) << normal << 1 << false << QList<Caixa>{ANTERIOR_AUSENTE};
         QTest::newRow("previous, Ano not a number") << int(SistemaTeste::Todos) << QStringLiteral("Ano=abc\r\n") << 1 << false << QList<Caixa>{ANTERIOR_AUSENTE};
         QTest::newRow("definitions") << int(SistemaTeste::Ano | SistemaTeste::Anterior) << normal << 2 << true << QList<Caixa>{PCASP_AUSENTE};
