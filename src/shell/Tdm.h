@@ -3,6 +3,7 @@
 #include "shell/ConexaoFirebird.h"
 #include "shell/ConjuntoDados.h"
 #include "shell/Consulta.h"
+#include "shell/PacoteDados.h"
 #include "shell/TEvCheckCNPJ.h"
 #include "shell/TEvCheckCPF.h"
 #include "shell/TratamentoErro.h"
@@ -63,6 +64,9 @@ public:
                         QStringLiteral("TCEPE_SALDO_CC")};
     ConjuntoDados cdsFORNECEDOR{QStringLiteral("cdsFORNECEDOR"), Conexao, QStringLiteral("SELECT * FROM SAGRES_FORNECEDOR"),
                                 QStringLiteral("SAGRES_FORNECEDOR")};
+
+    // General-purpose in-memory table loaded from and saved to data-packet files.
+    PacoteDados cdsXML;
 
     // General-purpose queries and update statements, and those of cdsLANC.
     Consulta qrAux{Conexao};
