@@ -1,5 +1,7 @@
 // lumar-cli: the same work as the desktop program, without a screen.
 
+#include "reports/RelatorioExemplo.h"
+#include "reports/RenderizadorRelatorio.h"
 #include "shell/DiagnosticoEstacao.h"
 #include "shell/Dialogo.h"
 #include "shell/ErroLumar.h"
@@ -7,7 +9,7 @@
 #include "shell/TratamentoErro.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -28,18 +30,35 @@ int comandoSettings()
     return todos ? 0 : 1;
 }
 
+int comandoRelatorioExemplo(const QString &pdf)
+{
+    if (pdf.isEmpty()) {
+        QTextStream(stderr) << "lumar-cli: report-sample precisa de --pdf ARQUIVO\n";
+        return 2;
+    }
+    gravaPdf(RelatorioExemplo(), pdf);
+    saida() << pdf << '\n';
+    return 0;
+}
+
 const char *AJUDA = R"(
 Comandos:
-  settings    mostra o arquivo de configuração em uso, as pastas resolvidas
-              e se cada banco de dados (do ano, do ano anterior e TCE_PCASP)
-              abre; termina com 1 quando algum não abre.
+  settings          mostra o arquivo de configuração em uso, as pastas
+                    resolvidas e se cada banco de dados (do ano, do ano
+                    anterior e TCE_PCASP) abre; termina com 1 quando algum
+                    não abre.
+  report-sample     grava em --pdf ARQUIVO um relatório de demonstração
+                    (grupos, subtotais, totais) pela camada de relatórios.
 )";
 
 }
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Reports are painted with Qt Gui; without a screen they still render.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumar-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMAR_VERSAO));
 
@@ -50,7 +69,9 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     parser.addOption({QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."),
                       QStringLiteral("DIR")});
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings"));
+    parser.addOption({QStringLiteral("pdf"), QStringLiteral("Arquivo PDF a gravar (report-sample)."),
+                      QStringLiteral("ARQUIVO")});
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | report-sample"));
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("home")))
@@ -64,6 +85,8 @@ int main(int argc, char *argv[])
         const QString comando = args.first();
         if (comando == u"settings")
             return comandoSettings();
+        if (comando == u"report-sample")
+            return comandoRelatorioExemplo(parser.value(QStringLiteral("pdf")));
         QTextStream(stderr) << "lumar-cli: comando desconhecido: " << comando << "\n";
         return 2;
     } catch (const EncerrarPrograma &) {

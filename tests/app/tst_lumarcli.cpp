@@ -87,6 +87,20 @@ private slots:
         QCOMPARE(executa({QStringLiteral("--home"), home, QStringLiteral("settings")}).codigo, 0);
     }
 
+    void relatorioDeExemploEmPdf()
+    {
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(QStringLiteral("exemplo.pdf"));
+        QCOMPARE(executa({QStringLiteral("report-sample"), QStringLiteral("--pdf"), pdf}).codigo, 0);
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(texto.waitForFinished(30000));
+        const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+        QVERIFY(t.contains(QStringLiteral("DEMONSTRATIVO DE DESPESAS EMPENHADAS POR UNIDADE")));
+        QVERIFY(t.contains(QStringLiteral("Página 1 de")));
+        QCOMPARE(executa({QStringLiteral("report-sample")}).codigo, 2);
+    }
+
     void semArquivoDeConfiguracao()
     {
         QTemporaryDir tmp;
