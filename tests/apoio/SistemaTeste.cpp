@@ -1,5 +1,6 @@
 #include "SistemaTeste.h"
 
+#include "accounting/BancoContabil.h"
 #include "shell/ConexaoFirebird.h"
 
 #include <QDir>
@@ -11,11 +12,11 @@ SistemaTeste::SistemaTeste(int bancos, const QString &ano)
     escreveVora(QStringLiteral("Ano=%1\r\nCaminho_Base_Dados=%2\r\n").arg(ano, dados()));
     const int y = ano.toInt();
     if (bancos & Ano)
-        criaBanco(dados() + QStringLiteral("ARQ%1/VORA%1.FDB").arg(y));
+        criaBanco(dados() + QStringLiteral("ARQ%1/VORA%1.FDB").arg(y), y);
     if (bancos & Anterior)
-        criaBanco(dados() + QStringLiteral("ARQ%1/VORA%1.FDB").arg(y - 1));
+        criaBanco(dados() + QStringLiteral("ARQ%1/VORA%1.FDB").arg(y - 1), y - 1);
     if (bancos & Pcasp)
-        criaBanco(pasta() + QStringLiteral("dados/VORA_8/TABDEF/TCE_PCASP.FDB"));
+        BancoContabil::cria(BancoContabil::Pcasp, pasta() + QStringLiteral("dados/VORA_8/TABDEF/TCE_PCASP.FDB"));
 }
 
 void SistemaTeste::escreveVora(const QString &linhas) const
@@ -25,15 +26,12 @@ void SistemaTeste::escreveVora(const QString &linhas) const
     f.write(QStringLiteral("[VORA]\r\n").toUtf8() + linhas.toUtf8());
 }
 
-void SistemaTeste::criaBanco(const QString &caminho)
+void SistemaTeste::criaBanco(const QString &caminho, int ano)
 {
-    QDir().mkpath(caminho.left(caminho.lastIndexOf(QLatin1Char('/'))));
+    BancoContabil::cria(BancoContabil::Ano, caminho);
     ConexaoFirebird c;
     c.parametros.banco = caminho;
     c.parametros.usuario = QStringLiteral("SYSDBA");
-    c.criaBanco();
-    c.executa(QStringLiteral("CREATE TABLE CADCLI (CLNT1 VARCHAR(60), BLOQBANCO CHAR(1), BLOQNOME VARCHAR(30), "
-                             "BLOQMSG VARCHAR(200))"));
-    c.executa(QStringLiteral("INSERT INTO CADCLI VALUES (?, 'N', NULL, NULL)"),
-              {QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO")});
+    c.executa(QStringLiteral("INSERT INTO CADCLI (EMPRESA, CLNT1, MEXER, EST, BLOQBANCO) VALUES (1, ?, ?, 'PE', 'N')"),
+              {QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO"), QString::number(ano)});
 }

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 // An accounting-system folder for a test: VORA.INI in a program folder, the
-// year's and the previous year's database and the definitions database, each
-// with a small client record.
+// year's and the previous year's database (the accounting schema with a
+// client record) and the definitions database.
 class SistemaTeste
 {
 public:
@@ -20,7 +20,7 @@ public:
 
     // Rewrites VORA.INI with these lines under [VORA].
     void escreveVora(const QString &linhas) const;
-    static void criaBanco(const QString &caminho);
+    static void criaBanco(const QString &caminho, int ano);
 
 private:
     QTemporaryDir m_pasta;

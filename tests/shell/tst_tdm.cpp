@@ -100,6 +100,54 @@ private slots:
         QVERIFY(!c[conexao]->conectada());
     }
 
+    void conjuntosDosCadastros()
+    {
+        SistemaTeste sistema;
+        DefinePastaPrograma(sistema.programa());
+        DialogoGravador dialogo;
+        Tdm dm;
+        dm.DataModuleCreate();
+        QCOMPARE(dm.qrCliente().texto(QStringLiteral("MEXER")), QStringLiteral("2015"));
+
+        // A new register row gets CODIGO 0; the database gives the real code.
+        dm.cdsAGENTE.parametro(QStringLiteral("CODIGO"), 0);
+        dm.cdsAGENTE.abre();
+        dm.cdsAGENTE.insere();
+        QCOMPARE(dm.cdsAGENTE.inteiro(QStringLiteral("CODIGO")), 0);
+        dm.cdsAGENTE.defineValor(QStringLiteral("NOME"), QString::fromUtf8("JOSÉ D'ÁVILA"));
+        dm.cdsAGENTE.aplica();
+        Consulta q(dm.Conexao, QStringLiteral("SELECT CODIGO FROM TCEPI_AGENTEPOLITICO"));
+        q.abre();
+        QVERIFY(q.proximo());
+        const qint64 codigo = q.inteiro(0);
+        QVERIFY(codigo > 0);
+        q.fecha();
+        dm.Conexao.executa(QStringLiteral("INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE) VALUES (0, ?, '02001')"),
+                           {codigo});
+
+        // A refused deletion (the agent has an authoriser) is shown, fails,
+        // and the row comes back.
+        dm.cdsAGENTE.fecha();
+        dm.cdsAGENTE.parametro(QStringLiteral("CODIGO"), codigo);
+        dm.cdsAGENTE.abre();
+        dm.cdsAGENTE.exclui();
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, dm.cdsAGENTE.aplica());
+        QCOMPARE(dm.cdsAGENTE.registros(), 1);
+        QCOMPARE(dm.cdsAGENTE.alteracoesPendentes(), 0);
+        QCOMPARE(dialogo.registros.size(), 1);
+        QVERIFY(dialogo.registros[0].caixa.texto.startsWith(
+            QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro")));
+
+        // A post without a required field is shown in its readable form and fails.
+        dm.cdsLANC.abre();
+        dm.cdsLANC.insere();
+        dm.cdsLANC.defineValor(QStringLiteral("EMPRESA"), 1);
+        QVERIFY_THROWS_EXCEPTION(ErroConjuntoDados, dm.cdsLANC.posta());
+        QCOMPARE(dialogo.registros.size(), 2);
+        QCOMPARE(dialogo.registros[1].caixa.texto,
+                 QStringLiteral("Atenção!!! \r\rCampo de Preencimento Obrigatório!!!\r\rFavor Informar um Valor"));
+    }
+
     void bloqueioNaTraducaoDeErro()
     {
         SistemaTeste sistema;
