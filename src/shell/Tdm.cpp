@@ -1,5 +1,7 @@
 #include "shell/Tdm.h"
 
+#include "pcasp/CriaPCASP.h"
+#include "pcasp/IPCASP.h"
 #include "shell/ArquivoIni.h"
 #include "shell/Consulta.h"
 #include "shell/Dialogo.h"
@@ -195,6 +197,7 @@ void Tdm::DataModuleCreate()
     m_qrCliente.fecha();
     m_qrCliente.abre();
     m_qrCliente.primeiro();
+    FPCASP = CriaPCASP(*this);
 }
 
 std::optional<BloqueioBanco> Tdm::verificaBloqueio()

@@ -8,9 +8,11 @@
 #include "shell/TEvCheckCPF.h"
 #include "shell/TratamentoErro.h"
 
+#include <memory>
 #include <optional>
 
 class ArquivoIni;
+class IPCASP;
 
 // The data module: the three connections every window reaches the database
 // through, filled in from VORA.INI just before each connects.
@@ -83,8 +85,12 @@ public:
     // The client record (CADCLI), first row, read by DataModuleCreate.
     const ConjuntoDados &qrCliente() const { return m_qrCliente; }
 
-    // Connects the year's database and reads the client record (CADCLI).
+    // Connects the year's database, reads the client record (CADCLI) and
+    // creates the PCASP engine for its state (est) and year (mexer).
     void DataModuleCreate();
+
+    // The PCASP engine of the client's state.
+    std::shared_ptr<IPCASP> FPCASP;
 
     // The readable form of a database error text, shown box by box; a
     // deadlock ends the program (throws EncerrarPrograma after its box).
