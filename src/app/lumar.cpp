@@ -5,10 +5,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/AplicacaoLumar.h"
 #include "shell/ui/DialogoQt.h"
-
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
+#include "shell/ui/TFrmPrincipalPE2015.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,10 +13,13 @@ int main(int argc, char *argv[])
     DialogoQt dialogo;
     Dialogo::instala(&dialogo);
 
-    const QStringList args = app.arguments();
+    // The launching module's own arguments, without our --home DIR.
+    QStringList args = app.arguments();
     const qsizetype home = args.indexOf(QStringLiteral("--home"));
-    if (home >= 0 && home + 1 < args.size())
+    if (home >= 0 && home + 1 < args.size()) {
         DefinePastaPrograma(args[home + 1]);
+        args.remove(home, 2);
+    }
 
     Tdm dm;
     try {
@@ -29,11 +29,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("LUMAR"));
-    janela.setCentralWidget(new QLabel(QStringLiteral("Lumar %1").arg(QStringLiteral(LUMAR_VERSAO))));
-    janela.statusBar()->showMessage(PastaSistema(QStringLiteral("D")));
-    janela.resize(900, 600);
-    janela.show();
+    TFrmPrincipalPE2015 principal(args.value(2));
+    principal.showMaximized();
     return app.exec();
 }
