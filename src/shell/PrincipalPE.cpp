@@ -180,5 +180,5 @@ void PrincipalPE::acertaCadastrosDuplicados()
 
 QString PrincipalPE::creditos()
 {
-    return QStringLiteral("VORA Sistemas - Gestão Pública");
+    return QStringLiteral("Norvane Sistemas - Gestão Pública");
 }
