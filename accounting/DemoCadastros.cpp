@@ -1,5 +1,7 @@
 #include "accounting/DemoCadastros.h"
 
+#include "accounting/DemoValores.h"
+
 #include "accounting/DemoEstado.h"
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoPlano.h"
@@ -12,16 +14,6 @@
 using namespace Demo;
 
 namespace {
-
-QVariant texto(const QString &s)
-{
-    return s.isEmpty() ? QVariant() : QVariant(s);
-}
-
-QVariant moeda(Moeda v)
-{
-    return QVariant::fromValue(v);
-}
 
 void cliente(DemoEstado &e)
 {

@@ -1,5 +1,7 @@
 #include "accounting/DemoDiario.h"
 
+#include "accounting/DemoValores.h"
+
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoPlano.h"
 
@@ -8,17 +10,9 @@
 
 #include <stdexcept>
 
+using namespace Demo;
+
 namespace {
-
-QVariant texto(const QString &s)
-{
-    return s.isEmpty() ? QVariant() : QVariant(s);
-}
-
-QVariant inteiro(int v, int nulo = 0)
-{
-    return v == nulo ? QVariant() : QVariant(v);
-}
 
 int periodo(QDate data, int ie)
 {

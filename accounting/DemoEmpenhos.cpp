@@ -1,5 +1,7 @@
 #include "accounting/DemoEmpenhos.h"
 
+#include "accounting/DemoValores.h"
+
 #include "accounting/DemoGravador.h"
 
 #include <QMap>
@@ -8,16 +10,6 @@
 using namespace Demo;
 
 namespace {
-
-QVariant texto(const QString &s)
-{
-    return s.isEmpty() ? QVariant() : QVariant(s);
-}
-
-QVariant moeda(Moeda v)
-{
-    return QVariant::fromValue(v);
-}
 
 QVariant data(QDate d)
 {

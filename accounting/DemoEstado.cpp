@@ -1,5 +1,7 @@
 #include "accounting/DemoEstado.h"
 
+#include "accounting/DemoValores.h"
+
 #include "accounting/DemoGravador.h"
 
 #include <QVariant>
@@ -11,11 +13,6 @@ namespace {
 QVariant nulo(int v)
 {
     return v ? QVariant(v) : QVariant();
-}
-
-QVariant moeda(Moeda v)
-{
-    return QVariant::fromValue(v);
 }
 
 // The result account (VPA) of a revenue code.

@@ -1,5 +1,7 @@
 #include "accounting/DemoOrcamento.h"
 
+#include "accounting/DemoValores.h"
+
 #include "accounting/DemoEstado.h"
 #include "accounting/DemoGravador.h"
 
@@ -8,11 +10,6 @@
 using namespace Demo;
 
 namespace {
-
-QVariant moeda(Moeda v)
-{
-    return QVariant::fromValue(v);
-}
 
 DemoDiario::Atributos atributosReceita(const FichaReceita &r)
 {

@@ -3,19 +3,9 @@
 #include "shell/ConjuntoDados.h"
 #include "shell/Consulta.h"
 
-namespace {
+#include "shell/FuncoesTce.h"
 
-// Blanks as the search boxes trim them: any character at or below the space.
-QString apara(const QString &s)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = s.size();
-    while (inicio < fim && s[inicio].unicode() <= 0x20)
-        ++inicio;
-    while (fim > inicio && s[fim - 1].unicode() <= 0x20)
-        --fim;
-    return s.mid(inicio, fim - inicio);
-}
+namespace {
 
 const QString ESCAPE = QStringLiteral(" ESCAPE '\\'");
 
@@ -49,7 +39,7 @@ void FiltroPesquisa::like(const QString &campo, const QString &texto)
 {
     QStringList pedacos = texto.split(u';');
     for (qsizetype i = 0; i + 1 < pedacos.size(); ++i)
-        pedacos[i] = apara(pedacos[i]);
+        pedacos[i] = TiraBrancos(pedacos[i]);
     for (qsizetype i = 0; i < pedacos.size(); ++i) {
         const QString escapado = EscapaLike(pedacos[i]);
         const QString padrao = i == 0 ? escapado + u'%' : u'%' + escapado + u'%';

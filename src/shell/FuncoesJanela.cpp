@@ -1,18 +1,8 @@
 #include "shell/FuncoesJanela.h"
 
-namespace {
+#include "shell/FuncoesTce.h"
 
-// Blanks as the search boxes trim them: any character at or below the space.
-QString apara(const QString &s)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = s.size();
-    while (inicio < fim && s[inicio].unicode() <= 0x20)
-        ++inicio;
-    while (fim > inicio && s[fim - 1].unicode() <= 0x20)
-        --fim;
-    return s.mid(inicio, fim - inicio);
-}
+namespace {
 
 // Only "a" to "z" change; accented letters stay as typed.
 QString maiusculasAscii(QString s)
@@ -39,7 +29,7 @@ QString FiltroLike(const QString &campo, const QString &texto)
 {
     QStringList pedacos = texto.split(QLatin1Char(';'));
     for (qsizetype i = 0; i + 1 < pedacos.size(); ++i)
-        pedacos[i] = apara(pedacos[i]);
+        pedacos[i] = TiraBrancos(pedacos[i]);
 
     QStringList condicoes;
     for (qsizetype i = 0; i < pedacos.size(); ++i) {

@@ -13,16 +13,6 @@ bool branco(QChar c)
     return c.unicode() <= 0x20;
 }
 
-QString tiraBrancos(const QString &s)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = s.size();
-    while (inicio < fim && branco(s[inicio]))
-        ++inicio;
-    while (fim > inicio && branco(s[fim - 1]))
-        --fim;
-    return s.mid(inicio, fim - inicio);
-}
 
 // A decimal number as digit text: value = 0.digitos x 10^expoente, with no
 // leading or trailing zero in `digitos` (empty for zero). Formatting works on
@@ -231,7 +221,7 @@ QString CodigoNumerico(const QString &s, int n)
 {
     QString t = s;
     t.remove(QLatin1Char('.'));
-    t = tiraBrancos(LimpaTexto(t));
+    t = TiraBrancos(LimpaTexto(t));
     t.remove(QLatin1Char(' '));
     return CompletaZeros(t, n);
 }
@@ -242,7 +232,7 @@ QString CodigoComSinal(const QString &s, int n)
     t.remove(QLatin1Char('.'));
     if (!t.contains(QLatin1Char('-')))
         return CodigoNumerico(t, n);
-    t = tiraBrancos(LimpaTexto(t));
+    t = TiraBrancos(LimpaTexto(t));
     t.remove(QLatin1Char(' '));
     return QLatin1Char('-') + CompletaZeros(t, n - 1);
 }
@@ -271,7 +261,7 @@ QString LimpaTexto(const QString &s)
     for (QChar &c : t)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));
-    return tiraBrancos(t);
+    return TiraBrancos(t);
 }
 
 QString TiraAcentos(const QString &s)
@@ -400,4 +390,15 @@ QString CampoValor(int w, const Moeda &x)
 QString CampoValorComSinal(int w, const Moeda &x)
 {
     return PreencheTexto(w, CodigoComSinal(ValorTexto(x, 2), w));
+}
+
+QString TiraBrancos(const QString &s)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = s.size();
+    while (inicio < fim && branco(s[inicio]))
+        ++inicio;
+    while (fim > inicio && branco(s[fim - 1]))
+        --fim;
+    return s.mid(inicio, fim - inicio);
 }

@@ -38,6 +38,10 @@ QString LimpaTexto(const QString &s);
 QString TiraAcentos(const QString &s);
 // s without any carriage return or line feed.
 QString TiraQuebras(const QString &s);
+
+// s without the blanks at both ends: any character at or below the space,
+// control characters included.
+QString TiraBrancos(const QString &s);
 // Only the characters "0" to "9" of s, in order.
 QString SoNumeros(const QString &s);
 
