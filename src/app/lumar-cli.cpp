@@ -2,7 +2,12 @@
 
 #include "accounting/GeradorDemo.h"
 #include "reports/RelatorioExemplo.h"
+#include "reports/Relatorio.h"
 #include "reports/RenderizadorRelatorio.h"
+#include "sagres/DialogoLinhaComando.h"
+#include "sagres/ExportacaoSagres.h"
+#include "shell/Consulta.h"
+#include "shell/Tdm.h"
 #include "shell/DiagnosticoEstacao.h"
 #include "shell/Dialogo.h"
 #include "shell/ErroLumar.h"
@@ -13,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -70,6 +76,141 @@ int comandoDemo(const QCommandLineParser &parser)
     return 0;
 }
 
+
+// Exit statuses of `export`.
+enum SaidaExport { ExportOk = 0, ExportComErros = 1, ExportParada = 2, ExportFalha = 3 };
+
+int comandoExport(const QCommandLineParser &parser)
+{
+    QTextStream err(stderr);
+    auto uso = [&err](const QString &texto) {
+        err << "lumar-cli: " << texto << '\n';
+        return int(ExportParada);
+    };
+    const QString mes = parser.value(QStringLiteral("month"));
+    static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-3])$"));
+    if (!mesValido.match(mes).hasMatch())
+        return uso(QStringLiteral("--month precisa de um mês de 01 a 13"));
+    if (!parser.isSet(QStringLiteral("entity")))
+        return uso(QStringLiteral("--entity precisa do código da entidade contábil"));
+    if (!parser.isSet(QStringLiteral("out")))
+        return uso(QStringLiteral("--out precisa da pasta onde os arquivos serão salvos"));
+    const QString resposta = parser.value(QStringLiteral("answer"));
+    if (!resposta.isEmpty() && resposta != u"stop" && resposta != u"continue")
+        return uso(QStringLiteral("--answer aceita stop ou continue"));
+    auto simNao = [&](const QString &opcao, bool &valor) {
+        if (!parser.isSet(opcao))
+            return true;
+        const QString v = parser.value(opcao);
+        if (v != u"yes" && v != u"no")
+            return false;
+        valor = v == u"yes";
+        return true;
+    };
+
+    DialogoLinhaComando dialogo(resposta == u"continue" ? DialogoLinhaComando::Resposta::Continuar
+                                                        : DialogoLinhaComando::Resposta::Parar);
+    Dialogo::instala(&dialogo);
+    struct Desinstala
+    {
+        ~Desinstala() { Dialogo::instala(nullptr); }
+    } desinstala;
+
+    OpcoesExportacao opcoes;
+    opcoes.referencia = mes;
+    static const QStringList meses = {QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+                                      QStringLiteral("Abril"), QStringLiteral("Maio"), QStringLiteral("Junho"),
+                                      QStringLiteral("Julho"), QStringLiteral("Agosto"), QStringLiteral("Setembro"),
+                                      QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro"),
+                                      QStringLiteral("Final Anual")};
+    opcoes.referenciaTexto = mes + QStringLiteral(" - ") + meses.at(mes.toInt() - 1);
+    opcoes.aplicaReferencia(mes);
+    bool iniciais = !opcoes.naoExportarIniciais;
+    if (!simNao(QStringLiteral("initial-files"), iniciais))
+        return uso(QStringLiteral("--initial-files aceita yes ou no"));
+    opcoes.naoExportarIniciais = !iniciais;
+    if (!simNao(QStringLiteral("chart"), opcoes.exportarElenco))
+        return uso(QStringLiteral("--chart aceita yes ou no"));
+    opcoes.empresa = parser.value(QStringLiteral("entity")).trimmed();
+    opcoes.caminho = parser.value(QStringLiteral("out"));
+    if (!opcoes.caminho.isEmpty() && !opcoes.caminho.endsWith(QLatin1Char('/'))
+        && !opcoes.caminho.endsWith(QDir::separator()))
+        opcoes.caminho += QDir::separator();
+
+    Tdm dm;
+    ExportacaoSagres exportacao(dm.Conexao, dialogo);
+    try {
+        dm.DataModuleCreate();
+        // The entity's managing unit and type, as the window fills them when
+        // the entity is chosen; a code that is not digits never reaches SQL
+        // (the run says what is wrong with it).
+        static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+        if (digitos.match(opcoes.empresa).hasMatch()) {
+            Consulta q(dm.Conexao, QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA where empresa = ?"));
+            q.parametro(0, opcoes.empresa.toLongLong());
+            q.abre();
+            if (!q.proximo()) {
+                q.fecha();
+                dialogo.mensagem(QStringLiteral("Entidade Contábil ") + opcoes.empresa + QStringLiteral(" não encontrada!"),
+                                 QStringLiteral("Atenção"), Icone::Aviso);
+                return ExportParada;
+            }
+            opcoes.unidade = q.nulo(2) ? QString() : q.texto(2);
+            opcoes.somentePrefeitura = parser.isSet(QStringLiteral("only-entity")) && q.texto(3).trimmed() == u"1";
+            q.fecha();
+        }
+        if (parser.isSet(QStringLiteral("unit")))
+            opcoes.unidade = parser.value(QStringLiteral("unit")).trimmed();
+
+        const bool terminal = isatty(fileno(stderr));
+        if (terminal)
+            exportacao.progresso = [&err](const ProgressoExportacao &p) {
+                err << "\r\033[K" << p.arquivo << "/" << p.arquivos << " " << p.legenda.trimmed() << " (" << p.linhas
+                    << " linhas)";
+                err.flush();
+            };
+        const ExportacaoSagres::Resultado r = exportacao.executa(opcoes);
+        if (terminal)
+            err << "\r\033[K";
+
+        for (const EntradaStatus &e : exportacao.status())
+            saida() << e.estado << '\t' << (e.linhas < 0 ? 0 : e.linhas) << '\t' << (e.tamanho.isEmpty() ? QStringLiteral("-") : e.tamanho)
+                    << '\t' << e.arquivo << '\n';
+        for (const QString &arquivo : exportacao.semGerador())
+            saida() << "-\t-\t-\t" << arquivo << " (sem gerador: não gerado)\n";
+        const PacoteDados &erros = exportacao.erros();
+        for (int i = 0; i < erros.registros(); ++i)
+            saida() << "ERRO\t" << erros.texto(i, QStringLiteral("SEQ")) << '\t' << erros.texto(i, QStringLiteral("TIPO"))
+                    << '\t' << erros.texto(i, QStringLiteral("ID")) << '\t' << erros.texto(i, QStringLiteral("ERRO"))
+                    << '\t' << erros.texto(i, QStringLiteral("SOLUCAO")) << '\n';
+        saida().flush();
+        if (parser.isSet(QStringLiteral("errors-pdf")) && r != ExportacaoSagres::Resultado::Parada)
+            gravaPdf(exportacao.relatorioErros(), parser.value(QStringLiteral("errors-pdf")));
+        switch (r) {
+        case ExportacaoSagres::Resultado::Sucesso:
+            return ExportOk;
+        case ExportacaoSagres::Resultado::ComErros:
+            return ExportComErros;
+        case ExportacaoSagres::Resultado::Parada:
+            return ExportParada;
+        }
+        return ExportParada;
+    } catch (const EncerrarPrograma &) {
+        return ExportFalha;
+    } catch (const std::exception &e) {
+        const RespostaExcecao resposta = ClassificaExcecao(e);
+        QString texto = resposta.caixa ? resposta.caixa->texto : QString::fromUtf8(e.what());
+        if (!exportacao.arquivoAtual().isEmpty())
+            texto = QStringLiteral("Falha ao gerar o arquivo ") + exportacao.arquivoAtual() + QStringLiteral(":\r") + texto;
+        dialogo.mensagem(texto, QStringLiteral("Erro"), Icone::Erro);
+        for (const EntradaStatus &e2 : exportacao.status())
+            saida() << e2.estado << '\t' << (e2.linhas < 0 ? 0 : e2.linhas) << '\t'
+                    << (e2.tamanho.isEmpty() ? QStringLiteral("-") : e2.tamanho) << '\t' << e2.arquivo << '\n';
+        saida().flush();
+        return ExportFalha;
+    }
+}
+
 const char *AJUDA = R"(
 Comandos:
   settings          mostra o arquivo de configuração em uso, as pastas
@@ -82,6 +223,13 @@ Comandos:
                     multiplica os movimentos; --force substitui a pasta.
   report-sample     grava em --pdf ARQUIVO um relatório de demonstração
                     (grupos, subtotais, totais) pela camada de relatórios.
+  export            gera os arquivos do SAGRES: --month 01..13, --entity N,
+                    --out PASTA; opcionais --unit CODIGO, --initial-files
+                    yes|no, --chart yes|no, --only-entity, --answer
+                    stop|continue (padrão stop), --errors-pdf ARQUIVO.
+                    Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado
+                    (verificação, recusa, nada a exportar, cancelado);
+                    3 falha (banco de dados, arquivos).
 )";
 
 }
@@ -114,7 +262,19 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("year"), QStringLiteral("Exercício da demonstração (demo)."), QStringLiteral("ANO")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala dos movimentos (demo)."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Substitui uma pasta existente (demo).")});
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample"));
+    parser.addOption({QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 13 (export)."), QStringLiteral("MM")});
+    parser.addOption({QStringLiteral("entity"), QStringLiteral("Entidade contábil (export)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Pasta dos arquivos gerados (export)."), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("unit"), QStringLiteral("Unidade gestora (export)."), QStringLiteral("CODIGO")});
+    parser.addOption({QStringLiteral("initial-files"), QStringLiteral("Exporta os arquivos iniciais (export)."),
+                      QStringLiteral("yes|no")});
+    parser.addOption({QStringLiteral("chart"), QStringLiteral("Exporta o elenco contábil (export)."), QStringLiteral("yes|no")});
+    parser.addOption({QStringLiteral("only-entity"), QStringLiteral("Somente dados da prefeitura (export).")});
+    parser.addOption({QStringLiteral("answer"), QStringLiteral("Resposta às perguntas: stop ou continue (export)."),
+                      QStringLiteral("stop|continue")});
+    parser.addOption({QStringLiteral("errors-pdf"), QStringLiteral("PDF do relatório de erros (export)."),
+                      QStringLiteral("ARQUIVO")});
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export"));
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("home")))
@@ -130,6 +290,8 @@ int main(int argc, char *argv[])
             return comandoSettings();
         if (comando == u"demo")
             return comandoDemo(parser);
+        if (comando == u"export")
+            return comandoExport(parser);
         if (comando == u"report-sample")
             return comandoRelatorioExemplo(parser.value(QStringLiteral("pdf")));
         QTextStream(stderr) << "lumar-cli: comando desconhecido: " << comando << "\n";

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class Relatorio;
+
 // What the program says to the person, as a window would show it.
 enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
 
@@ -30,6 +32,9 @@ public:
     virtual int escolha(const QString &texto, const QString &titulo, const QStringList &botoes) = 0;
     // Lets pending window messages through during long work (repaint, stop button).
     virtual void processaEventos() {}
+    // Shows a report in the preview for printing; without a screen to show
+    // it on, nothing happens.
+    virtual void imprime(const Relatorio &relatorio) { Q_UNUSED(relatorio); }
 
     void mensagem(const QString &texto, const QString &titulo, Icone icone = Icone::Informacao)
     {

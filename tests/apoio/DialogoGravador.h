@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Relatorio.h"
 #include "shell/Dialogo.h"
 
 #include <QList>
@@ -32,6 +33,9 @@ public:
         return respostas.isEmpty() ? 0 : respostas.takeFirst();
     }
 
+    // Keeps a copy of every report sent to print.
+    void imprime(const Relatorio &relatorio) override { relatorios.append(relatorio); }
+
     QStringList textos() const
     {
         QStringList t;
@@ -42,4 +46,5 @@ public:
 
     QList<Registro> registros;
     QList<int> respostas;
+    QList<Relatorio> relatorios;
 };

@@ -1,0 +1,56 @@
+#include "sagres/CampoLayout.h"
+
+#include "shell/Consulta.h"
+#include "shell/FuncoesTce.h"
+
+CampoLayout CampoLayout::fixo(int largura, const QString &texto)
+{
+    return {largura, [texto](const Consulta &) { return texto; }};
+}
+
+CampoLayout CampoLayout::texto(int largura, const QString &coluna)
+{
+    return {largura, [coluna](const Consulta &q) { return TiraQuebras(LimpaTexto(q.texto(coluna))); }};
+}
+
+CampoLayout CampoLayout::codigo(int largura, const QString &coluna)
+{
+    return {largura, [largura, coluna](const Consulta &q) { return CodigoNumerico(q.texto(coluna), largura); }};
+}
+
+CampoLayout CampoLayout::valor(int largura, const QString &coluna)
+{
+    return {largura, [largura, coluna](const Consulta &q) { return CampoValor(largura, q.moeda(coluna)); }};
+}
+
+CampoLayout CampoLayout::valorComSinal(int largura, const QString &coluna)
+{
+    return {largura, [largura, coluna](const Consulta &q) { return CampoValorComSinal(largura, q.moeda(coluna)); }};
+}
+
+CampoLayout CampoLayout::data(int largura, const QString &coluna)
+{
+    return {largura, [coluna](const Consulta &q) { return DataSagres(q.data(coluna)); }};
+}
+
+CampoLayout CampoLayout::regraPropria(int largura, Regra regra)
+{
+    return {largura, std::move(regra)};
+}
+
+QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha)
+{
+    QString registro;
+    registro.reserve(LarguraRegistro(layout));
+    for (const CampoLayout &campo : layout)
+        registro += PreencheTexto(campo.largura, campo.regra(linha));
+    return registro;
+}
+
+int LarguraRegistro(const LayoutRegistro &layout)
+{
+    int total = 0;
+    for (const CampoLayout &campo : layout)
+        total += campo.largura;
+    return total;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/Moeda.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Consulta;
+
+// One field of a fixed-width record: its width and the rule that gives its
+// text from the current row of the generator's query. The contract cuts or
+// pads every value to its width (PreencheTexto), so a rule never has to.
+//
+// A layout is a list of fields that reads like the court's layout table:
+//
+//   { CampoLayout::fixo(6, "000000"),
+//     CampoLayout::codigo(2, "PODER"),
+//     CampoLayout::texto(100, "NOME"),
+//     CampoLayout::valor(16, "VALOR"),
+//     CampoLayout::data(8, "DATAE"),
+//     CampoLayout::fixo(6, "000000") }
+struct CampoLayout
+{
+    using Regra = std::function<QString(const Consulta &)>;
+
+    int largura = 0;
+    Regra regra;
+
+    // A constant text.
+    static CampoLayout fixo(int largura, const QString &texto);
+    // The column's text cleaned for the court (LimpaTexto, TiraQuebras).
+    static CampoLayout texto(int largura, const QString &coluna);
+    // The column as a numeric code zero-filled on the left (CodigoNumerico).
+    static CampoLayout codigo(int largura, const QString &coluna);
+    // An amount, two decimals with a comma, zero-filled (CampoValor).
+    static CampoLayout valor(int largura, const QString &coluna);
+    // An amount keeping its minus sign in front (CampoValorComSinal).
+    static CampoLayout valorComSinal(int largura, const QString &coluna);
+    // A date as the court writes it (DataSagres: ddmmyyyy).
+    static CampoLayout data(int largura, const QString &coluna);
+    // Any other rule.
+    static CampoLayout regraPropria(int largura, Regra regra);
+};
+
+using LayoutRegistro = QList<CampoLayout>;
+
+// The record of the current row: every field's text at its exact width.
+QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha);
+// Total width of a layout.
+int LarguraRegistro(const LayoutRegistro &layout);
