@@ -153,7 +153,7 @@ QList<DemoPlano::Conta> monta()
     return todas.values();
 }
 
-QString especificacao(int informacao)
+QString rotuloContaCorrente(int informacao)
 {
     return informacao ? QStringLiteral("(%1) Conta corrente").arg(informacao) : QString();
 }
@@ -206,6 +206,6 @@ void DemoPlano::grava(DemoGravador &g)
         g.insere("CONPLA_TCE", "BALCO, TITCO, D_C, TIPO, GRUPO, ESCRITURACAO, ESPECIFIC, IDENTIFICADOR_SUP_FINAN, FUNCAO",
                  {c.balco, c.titulo, QString(c.dc), c.analitica ? QStringLiteral("A") : QStringLiteral("S"), grupo,
                   c.analitica ? QStringLiteral("S") : QStringLiteral("N"),
-                  c.informacao ? QVariant(especificacao(c.informacao)) : QVariant(), QString(c.isf), funcao(c)});
+                  c.informacao ? QVariant(rotuloContaCorrente(c.informacao)) : QVariant(), QString(c.isf), funcao(c)});
     }
 }
