@@ -1,5 +1,7 @@
 #include "shell/ui/DialogoQt.h"
 
+#include "reports/ui/PreviaRelatorio.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,4 +63,9 @@ int DialogoQt::escolha(const QString &texto, const QString &titulo, const QStrin
 void DialogoQt::processaEventos()
 {
     QApplication::processEvents();
+}
+
+void DialogoQt::imprime(const Relatorio &relatorio)
+{
+    PreviaRelatorio::mostra(relatorio, QApplication::activeWindow());
 }

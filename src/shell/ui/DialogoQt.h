@@ -13,4 +13,6 @@ public:
     bool pergunta(const QString &texto, const QString &titulo) override;
     int escolha(const QString &texto, const QString &titulo, const QStringList &botoes) override;
     void processaEventos() override;
+    // Opens the report in the print preview, modal over the active window.
+    void imprime(const Relatorio &relatorio) override;
 };

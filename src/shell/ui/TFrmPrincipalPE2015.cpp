@@ -1,5 +1,6 @@
 #include "shell/ui/TFrmPrincipalPE2015.h"
 
+#include "sagres/ui/TfrmGeraArquivoTXT.h"
 #include "shell/Ajuda.h"
 #include "shell/FuncoesJanela.h"
 #include "shell/Pastas.h"
@@ -499,6 +500,7 @@ void TFrmPrincipalPE2015::montaMenus()
 
     // The duplicate-register tool is started from here.
     ligaComando(Comando::AcertaCadastrosDuplicados, [] { PrincipalPE::acertaCadastrosDuplicados(); });
+    ligaComando(Comando::GerarArquivos, [this] { abreFilha(new TfrmGeraArquivoTXT); });
 }
 
 void TFrmPrincipalPE2015::montaBarraStatus()

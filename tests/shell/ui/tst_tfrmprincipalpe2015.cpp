@@ -86,7 +86,7 @@ private slots:
             return QStringLiteral("  ") + texto + (ativo ? QString() : QStringLiteral(" (off)"));
         };
         QCOMPARE(descreve(janela.barraLateral()),
-                 (QStringList{"S A G R E S", botao(gerar),
+                 (QStringList{"S A G R E S", botao(gerar, true),
                               "Relacionamentos", botao(QStringLiteral("Relacionamentos SAGRES"), true),
                               "Cadastros", botao(QStringLiteral("Agentes Políticos")),
                               botao(QStringLiteral("Gestores por Unidade")), botao(QStringLiteral("Ordenadores por Unidade")),

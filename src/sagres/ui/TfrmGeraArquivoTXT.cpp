@@ -1,0 +1,508 @@
+#include "sagres/ui/TfrmGeraArquivoTXT.h"
+#include "sagres/ui/TfrmOpenDiretorio.h"
+
+#include "registers/ui/TFrmPesquisaEmpresa.h"
+#include "reports/Relatorio.h"
+#include "sagres/ExportacaoSagres.h"
+#include "shell/ArquivoIni.h"
+#include "shell/Consulta.h"
+#include "shell/Dialogo.h"
+#include "shell/Pastas.h"
+#include "shell/Tdm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SECAO = QStringLiteral("TCEPE_2014");
+const QString ATENCAO = QStringLiteral("Atenção");
+const QString SEPARADOR = QStringLiteral("=========================");
+
+const QString TIPO_INDEFINIDO = QStringLiteral(
+    "Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE ENTIDADE\"");
+
+const QString AVISO_UNIDADE = QStringLiteral(
+    "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\rEstão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r   > Relacionamento das Tabelas\r   >> Relacionamento das Entidades Contábeis (VORA - SAGRES)");
+
+const QString AVISO_UNIDADE_PESQUISA = QStringLiteral(
+    "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\rEstão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r   >Relacionamento das Tabelas\r   >    >Relacionamento das Entidades Contábeis (VORA - SAGRES)");
+
+const QString LEMBRETE_ENTIDADES = QStringLiteral(
+    "Ficam obrigados ao envio de remessa de dados e informações individualizados:\r\r    Prefeituras;\r    Câmaras municipais;\r    Entidades vinculadas ao regime próprio de previdência social – RPPS,\r\rAs outras entidades devem usar o mesmo Código SAGRES da Prefeitura");
+
+QIcon iconeEstado(const QString &estado)
+{
+    QStyle *s = QApplication::style();
+    if (estado == QLatin1String("0"))
+        return s->standardIcon(QStyle::SP_MessageBoxWarning);
+    if (estado == QLatin1String("1"))
+        return s->standardIcon(QStyle::SP_DialogApplyButton);
+    if (estado == QLatin1String("2"))
+        return s->standardIcon(QStyle::SP_BrowserReload);
+    return s->standardIcon(QStyle::SP_MessageBoxInformation);
+}
+
+QGroupBox *grupo(const QString &titulo, QWidget *pai)
+{
+    auto *g = new QGroupBox(titulo, pai);
+    new QHBoxLayout(g);
+    return g;
+}
+
+bool soDigitos(const QString &t)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}$"));
+    return re.match(t).hasMatch();
+}
+
+}
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
+    : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmGeraArquivoTXT"));
+    auto *raiz = new QVBoxLayout(this);
+
+    lblVersao = new QLabel(QStringLiteral("Sagres 2015\r Versão 1.9"), this);
+    lblVersao->setObjectName(QStringLiteral("lblVersao"));
+    raiz->addWidget(lblVersao);
+
+    auto *grade = new QGridLayout;
+    raiz->addLayout(grade);
+
+    cboMesSAGRES = new QComboBox(this);
+    cboMesSAGRES->setObjectName(QStringLiteral("cboMesSAGRES"));
+    cboMesSAGRES->setPlaceholderText(QStringLiteral(" <Escolha o Mês>"));
+    const QStringList meses = {QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+                               QStringLiteral("Abril"),   QStringLiteral("Maio"),      QStringLiteral("Junho"),
+                               QStringLiteral("Julho"),   QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
+                               QStringLiteral("Outubro"), QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
+    for (int i = 0; i < 12; ++i)
+        cboMesSAGRES->addItem(QStringLiteral("%1 - %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(meses.at(i)));
+    cboMesSAGRES->addItem(SEPARADOR);
+    cboMesSAGRES->addItem(QStringLiteral("13 - Final Anual"));
+    cboMesSAGRES->setCurrentIndex(-1);
+    grade->addWidget(cboMesSAGRES, 0, 0);
+
+    auto *gCaminho = grupo(QStringLiteral(" Salvo Arquivos em: "), this);
+    edCaminho = new QLineEdit(gCaminho);
+    edCaminho->setObjectName(QStringLiteral("edCaminho"));
+    btnAbrir = new QPushButton(QStringLiteral("..."), gCaminho);
+    btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
+    gCaminho->layout()->addWidget(edCaminho);
+    gCaminho->layout()->addWidget(btnAbrir);
+    grade->addWidget(gCaminho, 0, 1);
+
+    auto *gUnidade = grupo(QStringLiteral(" Unidade Gestora: "), this);
+    edUnidade = new QLineEdit(gUnidade);
+    edUnidade->setObjectName(QStringLiteral("edUnidade"));
+    edUnidade->setMaxLength(6);
+    gUnidade->layout()->addWidget(edUnidade);
+    grade->addWidget(gUnidade, 1, 0);
+
+    auto *gEmpresa = grupo(QStringLiteral(" Selecione a Entidade Contábil: "), this);
+    edEmpresa = new QLineEdit(gEmpresa);
+    edEmpresa->setObjectName(QStringLiteral("edEmpresa"));
+    btnEntidade = new QPushButton(QStringLiteral("..."), gEmpresa);
+    btnEntidade->setObjectName(QStringLiteral("btnEntidade"));
+    lblNome = new QLabel(gEmpresa);
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    gEmpresa->layout()->addWidget(edEmpresa);
+    gEmpresa->layout()->addWidget(btnEntidade);
+    gEmpresa->layout()->addWidget(lblNome);
+    grade->addWidget(gEmpresa, 1, 1);
+
+    chINICIAL = new QCheckBox(QStringLiteral("Não Exportar Arquivos Iniciais"), this);
+    chINICIAL->setObjectName(QStringLiteral("chINICIAL"));
+    chINICIAL->setToolTip(QStringLiteral("01. ORÇAMENTO\r24. RESTOS INSCRITOS\r29. SALDO INICIAL"));
+    chElenco = new QCheckBox(QStringLiteral("Exportar Elenco Contábil"), this);
+    chElenco->setObjectName(QStringLiteral("chElenco"));
+    rzChEmpresa = new QCheckBox(QStringLiteral("Exportar Somente Dados da Prefeitura"), this);
+    rzChEmpresa->setObjectName(QStringLiteral("rzChEmpresa"));
+    rzChEmpresa->setVisible(false);
+    auto *opcoes = new QHBoxLayout;
+    opcoes->addWidget(chINICIAL);
+    opcoes->addWidget(chElenco);
+    opcoes->addWidget(rzChEmpresa);
+    opcoes->addStretch();
+    raiz->addLayout(opcoes);
+
+    BitVerificacao = new QPushButton(QStringLiteral("Verificar Unidade Orçamentária"), this);
+    BitVerificacao->setObjectName(QStringLiteral("BitVerificacao"));
+    btnGeraArq = new QPushButton(QStringLiteral("Gerar Arquivos"), this);
+    btnGeraArq->setObjectName(QStringLiteral("btnGeraArq"));
+    BitParar = new QPushButton(QStringLiteral("Cancelar"), this);
+    BitParar->setObjectName(QStringLiteral("BitParar"));
+    btnVisualizar = new QPushButton(QStringLiteral("Imprimir Erros"), this);
+    btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
+    btnVisualizar->setVisible(false);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(BitVerificacao);
+    botoes->addStretch();
+    botoes->addWidget(btnGeraArq);
+    botoes->addWidget(BitParar);
+    botoes->addWidget(btnVisualizar);
+    raiz->addLayout(botoes);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    GParte = new QProgressBar(this);
+    GParte->setObjectName(QStringLiteral("GParte"));
+    GTodos = new QProgressBar(this);
+    GTodos->setObjectName(QStringLiteral("GTodos"));
+    raiz->addWidget(lblStatus);
+    raiz->addWidget(GParte);
+    raiz->addWidget(GTodos);
+
+    divisor = new QSplitter(Qt::Vertical, this);
+    auto *pnlStatus = new QWidget(divisor);
+    auto *lStatus = new QVBoxLayout(pnlStatus);
+    lStatus->setContentsMargins(0, 0, 0, 0);
+    lstStatus = new QTreeWidget(pnlStatus);
+    lstStatus->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus->setRootIsDecorated(false);
+    lstStatus->setHeaderLabels({QStringLiteral("Arquivo Gerado"), QStringLiteral("Linhas"), QStringLiteral("Data"),
+                                QStringLiteral("Tamanho"), QStringLiteral("Arquivo Gerado em...")});
+    lStatus->addWidget(lstStatus);
+    auto *legenda = new QHBoxLayout;
+    const QList<QPair<QString, QString>> estados = {{QStringLiteral("0"), QStringLiteral("Dados incorretos no arquivo")},
+                                                   {QStringLiteral("1"), QStringLiteral("Gerado com Sucesso")},
+                                                   {QStringLiteral("2"), QStringLiteral("Sendo Preenchido")},
+                                                   {QStringLiteral("3"), QStringLiteral("Nenhuma Informação Encontrada")}};
+    for (const auto &[estado, texto] : estados) {
+        auto *figura = new QLabel(pnlStatus);
+        figura->setPixmap(iconeEstado(estado).pixmap(16, 16));
+        legenda->addWidget(figura);
+        legenda->addWidget(new QLabel(texto, pnlStatus));
+    }
+    legenda->addStretch();
+    lStatus->addLayout(legenda);
+
+    pnlErro = new QWidget(divisor);
+    pnlErro->setObjectName(QStringLiteral("pnlErro"));
+    auto *lErro = new QVBoxLayout(pnlErro);
+    lErro->setContentsMargins(0, 0, 0, 0);
+    lErro->addWidget(new QLabel(QStringLiteral("Loq de Erros - Arquivos Exportados"), pnlErro));
+    DBGridLog = new QTableWidget(0, 5, pnlErro);
+    DBGridLog->setObjectName(QStringLiteral("DBGridLog"));
+    DBGridLog->setHorizontalHeaderLabels({QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("CHAVE"),
+                                          QStringLiteral("ERRO"), QStringLiteral("SOLUÇÃO")});
+    DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridLog->setAlternatingRowColors(true);
+    DBGridLog->horizontalHeader()->setStretchLastSection(true);
+    lErro->addWidget(DBGridLog);
+    pnlErro->setVisible(false);
+    raiz->addWidget(divisor, 1);
+
+    connect(cboMesSAGRES, &QComboBox::currentIndexChanged, this, [this] { cboMesSAGRESChange(); });
+    connect(edEmpresa, &QLineEdit::editingFinished, this, [this] { edEmpresaExit(); });
+    connect(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
+    connect(btnAbrir, &QPushButton::clicked, this, [this] { btnAbrirClick(); });
+    connect(btnGeraArq, &QPushButton::clicked, this, [this] { btnGeraArqClick(); });
+    connect(BitVerificacao, &QPushButton::clicked, this, [this] { BitVerificacaoClick(); });
+    connect(BitParar, &QPushButton::clicked, this, [this] { BitPararClick(); });
+    connect(btnVisualizar, &QPushButton::clicked, this, [this] { btnVisualizarClick(); });
+    connect(lstStatus, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { abreArquivo(item); });
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+
+QString TfrmGeraArquivoTXT::tceParam() const
+{
+    return ArquivoNaPasta(PastaSistema(QStringLiteral("D")), QStringLiteral("TCEPEPARAM.ini"));
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *evento)
+{
+    // The error panel's height is kept for the next time it opens.
+    if (pnlErro->isVisible()) {
+        const QList<int> tamanhos = divisor->sizes();
+        const int total = tamanhos.value(0) + tamanhos.value(1);
+        if (total > 0) {
+            try {
+                ArquivoIni ini(tceParam());
+                ini.defineValor(SECAO, QStringLiteral("PNLERRO"), QString::number(tamanhos.value(0) * 100 / total));
+                ini.grava();
+            } catch (...) {
+                // A settings file that cannot be written does not keep the window open.
+            }
+        }
+    }
+    QWidget::closeEvent(evento);
+}
+
+void TfrmGeraArquivoTXT::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (!m_aberta) {
+        m_aberta = true;
+        FormShow();
+    }
+}
+
+void TfrmGeraArquivoTXT::FormShow()
+{
+    Consulta q(Tdm::dm().Conexao, QStringLiteral("SELECT MEXER FROM CADCLI"));
+    q.abre();
+    if (q.proximo())
+        ano = q.texto(0).trimmed();
+    q.fecha();
+    setWindowTitle(QStringLiteral("S A G R E S  -  ") + ano);
+
+    const ArquivoIni ini(tceParam());
+    edCaminho->setText(ini.valor(SECAO, QStringLiteral("CAMINHO")));
+    edUnidade->setText(ini.valor(SECAO, QStringLiteral("UNIDADE")));
+    pnlErro->setVisible(false);
+
+    const int mes = QDate::currentDate().month();
+    cboMesSAGRES->setCurrentIndex(mes - 1);
+    cboMesSAGRESChange();
+}
+
+void TfrmGeraArquivoTXT::cboMesSAGRESChange()
+{
+    const QString ref = cboMesSAGRES->currentText().left(2);
+    if (ref.isEmpty() || ref == QLatin1String("=="))
+        return;
+    OpcoesExportacao o;
+    o.aplicaReferencia(ref);
+    chINICIAL->setChecked(o.naoExportarIniciais);
+    chElenco->setChecked(o.exportarElenco);
+}
+
+void TfrmGeraArquivoTXT::mostraTipo(const QString &tipo, bool avisar)
+{
+    rzChEmpresa->setVisible(tipo == QLatin1String("1"));
+    if (tipo.isEmpty() && avisar)
+        Dialogo::atual().mensagem(TIPO_INDEFINIDO, ExportacaoSagres::TITULO_INTERROMPIDO, Icone::Aviso);
+}
+
+void TfrmGeraArquivoTXT::edEmpresaExit()
+{
+    const QString codigo = edEmpresa->text().trimmed();
+    if (codigo.isEmpty()) {
+        lblNome->clear();
+        return;
+    }
+    // The code is bound as a number, never pasted into the statement; a
+    // code that is not digits cannot name an entity.
+    bool achou = false;
+    QString nome, unidade, tipo;
+    if (soDigitos(codigo)) {
+        Consulta q(Tdm::dm().Conexao,
+                   QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA where empresa = ?"));
+        q.parametro(0, codigo.toLongLong());
+        q.abre();
+        if (q.proximo()) {
+            achou = true;
+            nome = q.texto(1);
+            unidade = q.texto(2).trimmed();
+            tipo = q.texto(3).trimmed();
+        }
+        q.fecha();
+    }
+    if (!achou) {
+        btnEntidadeClick();
+        return;
+    }
+    lblNome->setText(nome);
+    if (unidade.isEmpty())
+        Dialogo::atual().mensagem(AVISO_UNIDADE, ATENCAO, Icone::Aviso);
+    else
+        edUnidade->setText(unidade);
+    mostraTipo(tipo, true);
+}
+
+void TfrmGeraArquivoTXT::btnEntidadeClick()
+{
+    TFrmPesquisaEmpresa pesquisa(this);
+    if (pesquisa.exec() == QDialog::Accepted) {
+        const QString codigo = pesquisa.cdsEmpresa.texto(QStringLiteral("EMPRESA")).trimmed();
+        edEmpresa->setText(codigo);
+        lblNome->setText(pesquisa.cdsEmpresa.texto(QStringLiteral("NOME")));
+        const QString unidade = pesquisa.cdsEmpresa.texto(QStringLiteral("CODAUDESP")).trimmed();
+        if (unidade.isEmpty())
+            Dialogo::atual().mensagem(AVISO_UNIDADE_PESQUISA, ATENCAO, Icone::Aviso);
+        else
+            edUnidade->setText(unidade);
+        QString tipo;
+        if (soDigitos(codigo)) {
+            Consulta q(Tdm::dm().Conexao, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"));
+            q.parametro(0, codigo.toLongLong());
+            q.abre();
+            if (q.proximo())
+                tipo = q.texto(0).trimmed();
+            q.fecha();
+        }
+        mostraTipo(tipo, true);
+        return;
+    }
+    edEmpresa->setFocus();
+    Dialogo::atual().mensagem(LEMBRETE_ENTIDADES, QStringLiteral("Atenção!"), Icone::Aviso);
+}
+
+void TfrmGeraArquivoTXT::btnAbrirClick()
+{
+    TfrmOpenDiretorio escolha(this, edCaminho->text());
+    if (escolha.exec() == QDialog::Accepted)
+        edCaminho->setText(escolha.pasta());
+}
+
+void TfrmGeraArquivoTXT::limpaProgresso()
+{
+    GParte->setMaximum(100);
+    GParte->setValue(0);
+    GTodos->setValue(0);
+    lblStatus->clear();
+    btnGeraArq->setEnabled(true);
+    BitVerificacao->setEnabled(true);
+    btnVisualizar->setEnabled(true);
+}
+
+void TfrmGeraArquivoTXT::mostraStatus(const ExportacaoSagres &e)
+{
+    const auto &status = e.status();
+    while (lstStatus->topLevelItemCount() > status.size())
+        delete lstStatus->takeTopLevelItem(lstStatus->topLevelItemCount() - 1);
+    for (int i = 0; i < status.size(); ++i) {
+        QTreeWidgetItem *item = lstStatus->topLevelItem(i);
+        if (!item)
+            item = new QTreeWidgetItem(lstStatus);
+        const EntradaStatus &s = status.at(i);
+        item->setText(0, s.arquivo);
+        item->setText(1, s.linhas < 0 ? QString() : QString::number(s.linhas));
+        item->setText(2, s.data);
+        item->setText(3, s.tamanho);
+        item->setText(4, s.caminho);
+        if (item->data(0, Qt::UserRole).toString() != s.estado) {
+            item->setData(0, Qt::UserRole, s.estado);
+            item->setIcon(0, iconeEstado(s.estado));
+        }
+    }
+}
+
+void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
+{
+    const PacoteDados &log = e.erros();
+    DBGridLog->setRowCount(log.registros());
+    const QStringList campos = {QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("ID"),
+                                QStringLiteral("ERRO"), QStringLiteral("SOLUCAO")};
+    for (int l = 0; l < log.registros(); ++l)
+        for (int c = 0; c < campos.size(); ++c) {
+            QString t = log.texto(l, campos.at(c)).trimmed();
+            if (c == 4)
+                t = t.left(250); // CORRIGIR
+            DBGridLog->setItem(l, c, new QTableWidgetItem(t));
+        }
+    if (log.registros() > 0 && !pnlErro->isVisible()) {
+        pnlErro->setVisible(true);
+        const QString pos = ArquivoIni(tceParam()).valor(SECAO, QStringLiteral("PNLERRO")).trimmed();
+        bool ok = false;
+        int pct = pos.toInt(&ok);
+        if (!ok || pct <= 0 || pct >= 99)
+            pct = 70;
+        const int total = divisor->height() > 0 ? divisor->height() : 100;
+        divisor->setSizes({total * pct / 100, total * (100 - pct) / 100});
+    }
+}
+
+void TfrmGeraArquivoTXT::btnGeraArqClick()
+{
+    if (m_exportacao)
+        return;
+    OpcoesExportacao o;
+    o.referencia = cboMesSAGRES->currentIndex() < 0 ? QString() : cboMesSAGRES->currentText().left(2);
+    o.referenciaTexto = cboMesSAGRES->currentText();
+    o.empresa = edEmpresa->text().trimmed();
+    o.unidade = edUnidade->text().trimmed();
+    o.caminho = edCaminho->text();
+    o.naoExportarIniciais = chINICIAL->isChecked();
+    o.exportarElenco = chElenco->isChecked();
+    o.somentePrefeitura = rzChEmpresa->isVisible() && rzChEmpresa->isChecked();
+
+    ExportacaoSagres e(Tdm::dm().Conexao, Dialogo::atual());
+    if (preparaExportacao)
+        preparaExportacao(e);
+    m_exportacao = &e;
+    lstStatus->clear();
+    DBGridLog->setRowCount(0);
+    pnlErro->setVisible(false);
+    btnVisualizar->setVisible(false);
+    btnGeraArq->setEnabled(false);
+    BitVerificacao->setEnabled(false);
+    btnVisualizar->setEnabled(false);
+    e.progresso = [this, &e](const ProgressoExportacao &p) {
+        GTodos->setMaximum(qMax(1, p.arquivos));
+        GTodos->setValue(p.arquivo);
+        GParte->setMaximum(0);
+        lblStatus->setText(p.legenda);
+        mostraStatus(e);
+        if (e.houveErro())
+            mostraErros(e);
+    };
+    ExportacaoSagres::Resultado r = ExportacaoSagres::Resultado::Parada;
+    try {
+        r = e.executa(o);
+    } catch (...) {
+        m_exportacao = nullptr;
+        mostraStatus(e);
+        mostraErros(e);
+        limpaProgresso();
+        throw;
+    }
+    m_exportacao = nullptr;
+    mostraStatus(e);
+    mostraErros(e);
+    limpaProgresso();
+    btnVisualizar->setVisible(r == ExportacaoSagres::Resultado::ComErros);
+    if (r == ExportacaoSagres::Resultado::ComErros)
+        m_relatorio = std::make_shared<Relatorio>(e.relatorioErros());
+}
+
+void TfrmGeraArquivoTXT::BitVerificacaoClick()
+{
+    ExportacaoSagres e(Tdm::dm().Conexao, Dialogo::atual());
+    e.verificaUnidades();
+}
+
+void TfrmGeraArquivoTXT::BitPararClick()
+{
+    if (m_exportacao)
+        m_exportacao->para();
+}
+
+void TfrmGeraArquivoTXT::btnVisualizarClick()
+{
+    if (m_relatorio)
+        Dialogo::atual().imprime(*m_relatorio);
+}
+
+void TfrmGeraArquivoTXT::abreArquivo(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString arquivo = item->text(4);
+    const QString editor = ArquivoIni(ArquivoVora()).valor(SECAO, QStringLiteral("BLOCO_NOTAS")).trimmed();
+    if (arquivo.isEmpty() || editor.isEmpty())
+        return;
+    // Program and file as separate arguments: no shell, no quoting.
+    ExecutaPrograma(editor, {arquivo});
+}

@@ -1,0 +1,272 @@
+#include "DialogoGravador.h"
+#include "SistemaContabilTeste.h"
+
+#include "accounting/TabelasTribunal.h"
+#include "sagres/CampoLayout.h"
+#include "sagres/ExportacaoSagres.h"
+#include "sagres/Gerador.h"
+#include "sagres/ui/TfrmGeraArquivoTXT.h"
+#include "sagres/ui/TfrmOpenDiretorio.h"
+#include "shell/ArquivoIni.h"
+#include "shell/Pastas.h"
+#include "shell/Tdm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TesteTfrmGeraArquivoTXT : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SistemaContabilTeste> m_sistema;
+    std::unique_ptr<Tdm> m_dm;
+    QTemporaryDir m_saida;
+
+private slots:
+    void initTestCase()
+    {
+        qunsetenv("APPDATA");
+        m_sistema = std::make_unique<SistemaContabilTeste>();
+        DefinePastaPrograma(m_sistema->programa());
+        // March 2015 passes every check of the run; entity 2 has no unit.
+        m_sistema->executa(QStringLiteral(
+            "UPDATE TABEMPRESA SET CODAUDESP = 1234 WHERE EMPRESA = 1;\n"
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'FUNDO MUNICIPAL', '2');\n"
+            "INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, NOME) VALUES (1, 'AGENTE');\n"
+            "INSERT INTO TCEPI_ORDENADOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '02001', '01.01.2015');\n"
+            "INSERT INTO TCEPI_GESTOR (CODIGO, CODIGO_AG, UNIDADE, DTINI) VALUES (1, 1, '02001', '01.01.2015');\n"
+            "INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) VALUES ('1', '1721.33.11', 'S');\n"
+            "INSERT INTO CONDIA_TCE (ID, UG, DATAE, IE, BALCO) VALUES (1, 1, '01.03.2015', 1, '1');\n"
+            "INSERT INTO CONDIA_TCE (ID, UG, DATAE, IE, BALCO) VALUES (2, 1, '31.03.2015', 5, '1');\n"
+            "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO) VALUES (1, '03', '1');\n"));
+        TabelasTribunal::grava(PastaSistema(QStringLiteral("TD")));
+        m_dm = std::make_unique<Tdm>();
+        m_dm->DataModuleCreate();
+
+        ArquivoIni ini(ArquivoNaPasta(PastaSistema(QStringLiteral("D")), QStringLiteral("TCEPEPARAM.ini")));
+        ini.defineValor(QStringLiteral("TCEPE_2014"), QStringLiteral("CAMINHO"), m_saida.path() + QLatin1Char('/'));
+        ini.defineValor(QStringLiteral("TCEPE_2014"), QStringLiteral("UNIDADE"), QStringLiteral("4321"));
+        ini.grava();
+    }
+
+    void cleanupTestCase()
+    {
+        m_dm.reset();
+        m_sistema.reset();
+    }
+
+    // Opening: caption with the year, folder and unit from TCEPEPARAM.ini,
+    // the current month chosen, the error panel hidden.
+    void abre()
+    {
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("S A G R E S  -  2015"));
+        QCOMPARE(w.edCaminho->text(), m_saida.path() + QLatin1Char('/'));
+        QCOMPARE(w.edUnidade->text(), QStringLiteral("4321"));
+        QCOMPARE(w.cboMesSAGRES->currentIndex(), QDate::currentDate().month() - 1);
+        QCOMPARE(w.cboMesSAGRES->count(), 14);
+        QCOMPARE(w.cboMesSAGRES->itemText(12), QStringLiteral("========================="));
+        QVERIFY(!w.pnlErro->isVisible());
+        QVERIFY(!w.btnVisualizar->isVisible());
+        QVERIFY(d.registros.isEmpty());
+    }
+
+    void referencia_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("inicial");
+        QTest::addColumn<bool>("elenco");
+        QTest::newRow("janeiro") << 0 << false << true;
+        QTest::newRow("março") << 2 << true << false;
+        QTest::newRow("13") << 13 << true << false;
+    }
+
+    // The reference presets the two boxes; the separator leaves them alone.
+    void referencia()
+    {
+        QFETCH(int, indice);
+        QFETCH(bool, inicial);
+        QFETCH(bool, elenco);
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.show();
+        w.cboMesSAGRES->setCurrentIndex(indice);
+        QCOMPARE(w.chINICIAL->isChecked(), inicial);
+        QCOMPARE(w.chElenco->isChecked(), elenco);
+        w.cboMesSAGRES->setCurrentIndex(12);
+        QCOMPARE(w.chINICIAL->isChecked(), inicial);
+        QCOMPARE(w.chElenco->isChecked(), elenco);
+    }
+
+    void entidade_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<bool>("somentePrefeitura");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("prefeitura") << "1" << SistemaContabilTeste::cliente() << "1234" << true << QStringList{};
+        QTest::newRow("sem unidade")
+            << "2" << "FUNDO MUNICIPAL" << "4321" << false
+            << QStringList{QStringLiteral(
+                   "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\rEstão "
+                   "Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r   > "
+                   "Relacionamento das Tabelas\r   >> Relacionamento das Entidades Contábeis (VORA - SAGRES)")};
+        QTest::newRow("em branco") << "" << "" << "4321" << false << QStringList{};
+    }
+
+    // Leaving the entity box fills the name and the unit.
+    void entidade()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, nome);
+        QFETCH(QString, unidade);
+        QFETCH(bool, somentePrefeitura);
+        QFETCH(QStringList, mensagens);
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.show();
+        w.lblNome->setText(QStringLiteral("ANTERIOR"));
+        w.edEmpresa->setText(codigo);
+        w.edEmpresaExit();
+        QCOMPARE(w.lblNome->text(), nome);
+        QCOMPARE(w.edUnidade->text(), unidade);
+        QCOMPARE(w.rzChEmpresa->isVisible(), somentePrefeitura);
+        QCOMPARE(d.textos(), mensagens);
+    }
+
+    // A run on a month that passes every check, with no generator plugged
+    // in, ends with "nothing to export" and leaves the window usable.
+    void geraSemGeradores()
+    {
+        // Every entity needs its unit for the run to get past the checks.
+        m_sistema->executa(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 1234 WHERE EMPRESA = 2;"));
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.show();
+        w.cboMesSAGRES->setCurrentIndex(2);
+        w.edEmpresa->setText(QStringLiteral("1"));
+        w.edEmpresaExit();
+        w.btnGeraArq->click();
+        QCOMPARE(d.textos(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
+        QCOMPARE(d.registros.first().caixa,
+                 (Caixa{QStringLiteral("Nenhum Arquivo para Ser Exportado!"), QStringLiteral("Resultado"), Icone::Aviso}));
+        QCOMPARE(w.lstStatus->topLevelItemCount(), 0);
+        QVERIFY(!w.pnlErro->isVisible());
+        QVERIFY(!w.btnVisualizar->isVisible());
+        QVERIFY(w.btnGeraArq->isEnabled());
+        QCOMPARE(w.lblStatus->text(), QString());
+    }
+
+    // A run whose generator logs an error: the status list shows the file
+    // with its state, the error grid opens with the row, "Imprimir Erros"
+    // appears and prints the error-log report.
+    void geraComErro()
+    {
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.preparaExportacao = [](ExportacaoSagres &e) {
+            e.defineGerador(12, [] {
+                Gerador g;
+                g.consulta = [](const ExportacaoSagres &) {
+                    return QStringLiteral("SELECT CAST(RDB$RELATION_ID AS INTEGER) AS ID FROM RDB$RELATIONS ROWS 2");
+                };
+                g.valida = [](const Consulta &, ValidacaoLinha &v) {
+                    v.erro(QStringLiteral("EMPENHO"), QStringLiteral("1"), QStringLiteral("ERRADO"), QStringLiteral("CORRIJA"));
+                };
+                g.layout = {CampoLayout::fixo(6, QStringLiteral("000000")), CampoLayout::codigo(4, QStringLiteral("ID"))};
+                return g;
+            });
+        };
+        w.show();
+        w.cboMesSAGRES->setCurrentIndex(2);
+        w.edEmpresa->setText(QStringLiteral("1"));
+        w.edEmpresaExit();
+        w.btnGeraArq->click();
+        QCOMPARE(d.textos(),
+                 QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+        QCOMPARE(w.lstStatus->topLevelItemCount(), 1);
+        const QTreeWidgetItem *item = w.lstStatus->topLevelItem(0);
+        QCOMPARE(item->text(0), QStringLiteral("001234032015Empenhos.txt"));
+        QCOMPARE(item->text(1), QStringLiteral("2"));
+        QCOMPARE(item->data(0, Qt::UserRole).toString(), QStringLiteral("0"));
+        QCOMPARE(QDir::fromNativeSeparators(item->text(4)), m_saida.filePath(QStringLiteral("001234032015Empenhos.txt")));
+        QVERIFY(w.pnlErro->isVisible());
+        QCOMPARE(w.DBGridLog->rowCount(), 1);
+        QCOMPARE(w.DBGridLog->item(0, 1)->text(), QStringLiteral("EMPENHO"));
+        QCOMPARE(w.DBGridLog->item(0, 3)->text(), QStringLiteral("ERRADO"));
+        QVERIFY(w.btnVisualizar->isVisible());
+        w.btnVisualizar->click();
+        QCOMPARE(d.relatorios.size(), 1);
+    }
+
+    // "Cancelar" pressed while the run lets window messages through stops it.
+    void cancela()
+    {
+        struct DialogoQueCancela : DialogoGravador
+        {
+            QPushButton *cancelar = nullptr;
+            void processaEventos() override { cancelar->click(); }
+        } d;
+        TfrmGeraArquivoTXT w;
+        d.cancelar = w.BitParar;
+        w.show();
+        w.cboMesSAGRES->setCurrentIndex(2);
+        w.edEmpresa->setText(QStringLiteral("1"));
+        w.edEmpresaExit();
+        w.btnGeraArq->click();
+        QCOMPARE(d.textos(), QStringList{QStringLiteral("Operação Cancelada!!")});
+        QCOMPARE(w.lstStatus->topLevelItemCount(), 0);
+        QVERIFY(w.btnGeraArq->isEnabled());
+    }
+
+    // The folder chooser: the selection always ends with a separator, a new
+    // folder is created under it (once), only an existing folder is
+    // returned and only an empty folder is removed.
+    void escolhePasta()
+    {
+        DialogoGravador d;
+        QTemporaryDir raiz;
+        TfrmOpenDiretorio escolha(nullptr, raiz.path());
+        const QString base = QDir::toNativeSeparators(raiz.path()) + QDir::separator();
+        QCOMPARE(escolha.pasta(), base);
+
+        QVERIFY(escolha.criaPasta(QStringLiteral("Nova Pasta")));
+        QVERIFY(QFileInfo(raiz.filePath(QStringLiteral("Nova Pasta"))).isDir());
+        QCOMPARE(escolha.pasta(), base + QStringLiteral("Nova Pasta") + QDir::separator());
+        escolha.selecionar();
+        QCOMPARE(escolha.result(), int(QDialog::Accepted));
+        QVERIFY(d.registros.isEmpty());
+
+        escolha.selecionaPasta(raiz.path());
+        QVERIFY(!escolha.criaPasta(QStringLiteral("Nova Pasta")));
+        QCOMPARE(d.textos(), QStringList{QStringLiteral("Diretório Já Existe!")});
+
+        // A folder with a file in it stays; the empty one goes.
+        QVERIFY(QDir(raiz.path()).mkpath(QStringLiteral("Cheia")));
+        QFile f(raiz.filePath(QStringLiteral("Cheia/a.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        escolha.selecionaPasta(raiz.filePath(QStringLiteral("Cheia")));
+        QVERIFY(!escolha.deletaPasta());
+        QVERIFY(QFile::exists(raiz.filePath(QStringLiteral("Cheia/a.txt"))));
+        escolha.selecionaPasta(raiz.filePath(QStringLiteral("Nova Pasta")));
+        QVERIFY(escolha.deletaPasta());
+        QVERIFY(!QFileInfo::exists(raiz.filePath(QStringLiteral("Nova Pasta"))));
+        QCOMPARE(escolha.pasta(), base);
+    }
+};
+
+QTEST_MAIN(TesteTfrmGeraArquivoTXT)
+#include "tst_tfrmgeraarquivotxt.moc"
