@@ -80,7 +80,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     auto *raiz = new QVBoxLayout(this);
 
-    lblVersao = new QLabel(QStringLiteral("Sagres 2015\r Versão 1.9"), this);
+    lblVersao = new QLabel(QStringLiteral("Sagres 2015\n Versão 1.9"), this);
     lblVersao->setObjectName(QStringLiteral("lblVersao"));
     raiz->addWidget(lblVersao);
 
