@@ -109,10 +109,16 @@ ExportacaoSagres::ExportacaoSagres(ConexaoFirebird &conexao, Dialogo &dialogo)
 {
 }
 
-void ExportacaoSagres::defineGerador(int ordem, std::function<Gerador()> fabrica)
+void ExportacaoSagres::defineGerador(int ordem, std::function<Gerador(ExportacaoSagres &)> fabrica)
 {
     if (ordem >= 1 && ordem <= m_tabela.size())
         m_tabela[ordem - 1].fabrica = std::move(fabrica);
+}
+
+void ExportacaoSagres::limpaGeradores()
+{
+    for (LinhaArquivo &l : m_tabela)
+        l.fabrica = {};
 }
 
 PacoteDados ExportacaoSagres::novoLogErros()
@@ -217,18 +223,21 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
 
     bool vazio = true;
     if (!(g.inicial && opcoes.naoExportarIniciais)) {
+        if (g.antes)
+            g.antes();
         Consulta q(m_conexao, g.consulta(*this));
         q.abre();
         while (q.proximo()) {
             vazio = false;
-            ARQUIVOEXPORTAR = true;
+            if (g.marcaExportar)
+                ARQUIVOEXPORTAR = true;
             if (g.valida) {
                 ValidacaoLinha v(*this, g.numero);
                 g.valida(q, v);
                 if (v.houveErro())
                     estado = QStringLiteral("0");
             }
-            arquivo.escreveRegistro(MontaRegistro(g.layout, q));
+            arquivo.escreveRegistro(MontaRegistro(g.layout, q), g.fimDeLinha);
             ++m_progresso.linhas;
             avisaProgresso(false);
         }
@@ -970,7 +979,7 @@ void ExportacaoSagres::gera()
                 m_semGerador << l.arquivo;
                 continue;
             }
-            Gerador g = l.fabrica();
+            Gerador g = l.fabrica(*this);
             if (g.numero == 0)
                 g.numero = l.numero();
             if (g.arquivo.isEmpty())

@@ -95,7 +95,9 @@ public:
     void verificaUnidades();
 
     // Plugs a generator into a row of the file table (1 to 48) for this run.
-    void defineGerador(int ordem, std::function<Gerador()> fabrica);
+    void defineGerador(int ordem, std::function<Gerador(ExportacaoSagres &)> fabrica);
+    // Leaves every row of the file table without a generator.
+    void limpaGeradores();
     const QList<LinhaArquivo> &tabela() const { return m_tabela; }
 
     // The generator contract: status "2", the file written once through one

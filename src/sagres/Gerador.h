@@ -18,6 +18,7 @@ public:
 
     void erro(const QString &tipo, const QString &id, const QString &erro, const QString &solucao);
     bool houveErro() const { return m_houveErro; }
+    ExportacaoSagres &exportacao() const { return m_exportacao; }
 
 private:
     ExportacaoSagres &m_exportacao;
@@ -29,6 +30,11 @@ private:
 // progress caption and of the error log's SEQ), file name, progress caption,
 // query, per-row validations and record layout. The contract
 // (ExportacaoSagres::executaGerador) does everything else.
+//
+// Values a record derives per row (a looked-up unit, a chosen element) are
+// worked out in `valida`, which runs before the record is built, into a
+// state the generator's lambdas share (a std::shared_ptr made by the
+// factory); the layout's own rules read them from there.
 struct Gerador
 {
     int numero = 0;
@@ -43,4 +49,12 @@ struct Gerador
     // or not a check fails.
     std::function<void(const Consulta &, ValidacaoLinha &)> valida;
     LayoutRegistro layout;
+    // Runs once after the status entry "2" and before the query: loads what
+    // the per-row work looks up, or fills the table the query reads.
+    std::function<void()> antes;
+    // false: the records end without CR LF (a one-record file).
+    bool fimDeLinha = true;
+    // false: the query's rows do not count as something to export
+    // (ARQUIVOEXPORTAR stays as it was).
+    bool marcaExportar = true;
 };

@@ -1,5 +1,7 @@
 #include "sagres/TabelaArquivos.h"
 
+#include "sagres/Geradores.h"
+
 namespace {
 
 QList<LinhaArquivo> montaTabela()
@@ -66,7 +68,12 @@ int LinhaArquivo::numero() const
 
 const QList<LinhaArquivo> &TabelaArquivos()
 {
-    static const QList<LinhaArquivo> tabela = montaTabela();
+    static const QList<LinhaArquivo> tabela = [] {
+        QList<LinhaArquivo> t = montaTabela();
+        for (LinhaArquivo &l : t)
+            l.fabrica = Geradores().value(l.gerador);
+        return t;
+    }();
     return tabela;
 }
 

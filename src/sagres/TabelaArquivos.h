@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class ExportacaoSagres;
+
 // One row of the export's file table, in the order the run calls them.
 struct LinhaArquivo
 {
@@ -15,9 +17,10 @@ struct LinhaArquivo
     QString arquivo;        // "Empenhos.txt"
     QString legenda;        // "14. EMPENHOS "
     bool inicial = false;   // opening-of-year file
-    // Makes the row's generator; empty until that generator is written, and
-    // the run then skips the row (no file is written for it).
-    std::function<Gerador()> fabrica;
+    // Makes the row's generator for a run (called when the run reaches the
+    // row, with the run's state set); empty until that generator is written,
+    // and the run then skips the row (no file is written for it).
+    std::function<Gerador(ExportacaoSagres &)> fabrica;
 
     // The number of the progress caption ("14. EMPENHOS " gives 14).
     int numero() const;

@@ -32,13 +32,14 @@ ArquivoTexto::~ArquivoTexto()
     m_arquivo.close();
 }
 
-void ArquivoTexto::escreveRegistro(const QString &registro)
+void ArquivoTexto::escreveRegistro(const QString &registro, bool fimDeLinha)
 {
     if (!m_arquivo.isOpen())
         throw std::logic_error("ArquivoTexto::escreveRegistro after fecha");
     const qsizetype antes = m_buffer.size();
     m_buffer += Win1252::codifica(registro);
-    m_buffer += "\r\n";
+    if (fimDeLinha)
+        m_buffer += "\r\n";
     m_bytes += m_buffer.size() - antes;
     ++m_linhas;
     if (m_buffer.size() >= TAMANHO_BLOCO)

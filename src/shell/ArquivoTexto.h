@@ -28,7 +28,9 @@ public:
     ArquivoTexto(const ArquivoTexto &) = delete;
     ArquivoTexto &operator=(const ArquivoTexto &) = delete;
 
-    void escreveRegistro(const QString &registro);
+    // fimDeLinha false writes the record without CR LF (a file of one
+    // record that the court reads without a line end).
+    void escreveRegistro(const QString &registro, bool fimDeLinha = true);
     // Writes what is pending and closes the file. Calling it again does nothing.
     void fecha();
 

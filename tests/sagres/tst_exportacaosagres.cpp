@@ -214,6 +214,7 @@ private slots:
         DialogoGravador d;
         d.respostas = respostas;
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         OpcoesExportacao o = a.opcoes(mes);
         o.empresa = empresa;
         o.unidade = unidade;
@@ -235,6 +236,7 @@ private slots:
         DialogoGravador d;
         d.respostas = {1};
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         QCOMPARE(e.executa(a.opcoes()), Resultado::Parada);
         QCOMPARE(d.relatorios.size(), 1);
         QCOMPARE(d.relatorios.first().titulo(), QStringLiteral("RELAÇÃO DE RESTOS A PAGAR COM DATA DE EMPENHO IGUAL A DATA DO EXERCÍCIO"));
@@ -266,6 +268,7 @@ private slots:
                               .arg(tipo));
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         OpcoesExportacao o = a.opcoes();
         o.somentePrefeitura = somente;
         QCOMPARE(e.executa(o), Resultado::Parada);
@@ -304,7 +307,8 @@ private slots:
         a.sistema.executa(QStringLiteral("UPDATE CADCLI SET TRAVADIARIO = %1;").arg(trava));
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
-        e.defineGerador(12, [=] { return geradorFalso(linhas, comErro); });
+        e.limpaGeradores();
+        e.defineGerador(12, [=](ExportacaoSagres &) { return geradorFalso(linhas, comErro); });
         QCOMPARE(e.executa(a.opcoes()), resultado);
         QCOMPARE(caixas(d), fim);
         QString depois = a.sistema.valor(QStringLiteral("SELECT TRAVADIARIO FROM CADCLI"));
@@ -330,8 +334,9 @@ private slots:
         Ambiente a;
         DialogoQueCancela d;
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         d.exportacao = &e;
-        e.defineGerador(12, [] { return geradorFalso(3); });
+        e.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(3); });
         QCOMPARE(e.executa(a.opcoes()), Resultado::Parada);
         QCOMPARE(caixas(d), QStringList{QStringLiteral("Atenção: Operação Cancelada!!")});
         QVERIFY(e.status().isEmpty());
@@ -342,8 +347,9 @@ private slots:
         Ambiente a;
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         ExportacaoSagres *pe = &e;
-        e.defineGerador(12, [pe] {
+        e.defineGerador(12, [pe](ExportacaoSagres &) {
             Gerador g = geradorFalso(2);
             const auto consulta = g.consulta;
             g.consulta = [pe, consulta](const ExportacaoSagres &x) {
@@ -352,7 +358,7 @@ private slots:
             };
             return g;
         });
-        e.defineGerador(13, [] { return geradorFalso(2); });
+        e.defineGerador(13, [](ExportacaoSagres &) { return geradorFalso(2); });
         QCOMPARE(e.executa(a.opcoes()), Resultado::Parada);
         QCOMPARE(d.registros.last().caixa,
                  (Caixa{QStringLiteral("Operação Cancelada pelo Usuário!"), QStringLiteral("Gerando Arquivo"), Icone::Erro}));
@@ -370,8 +376,9 @@ private slots:
         Ambiente a;
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
-        e.defineGerador(12, [] { return geradorFalso(2); });
-        e.defineGerador(13, [] {
+        e.limpaGeradores();
+        e.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(2); });
+        e.defineGerador(13, [](ExportacaoSagres &) {
             Gerador g = geradorFalso(2);
             g.consulta = [](const ExportacaoSagres &) { return QStringLiteral("SELECT X FROM TABELA_QUE_NAO_EXISTE"); };
             return g;
@@ -396,7 +403,8 @@ private slots:
         Ambiente a;
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
-        e.defineGerador(12, [] { return geradorFalso(2, true); });
+        e.limpaGeradores();
+        e.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(2, true); });
         OpcoesExportacao o = a.opcoes();
         o.referenciaTexto = QStringLiteral("03 - Março");
         QCOMPARE(e.executa(o), Resultado::ComErros);
@@ -444,6 +452,7 @@ private slots:
         {
             DialogoLinhaComando d(continuar ? DialogoLinhaComando::Resposta::Continuar : DialogoLinhaComando::Resposta::Parar, f);
             ExportacaoSagres e(a.dm->Conexao, d);
+            e.limpaGeradores();
             QCOMPARE(e.executa(a.opcoes()), Resultado::Parada);
         }
         fclose(f);
@@ -459,6 +468,7 @@ private slots:
         Ambiente a;
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         e.verificaUnidades();
         QCOMPARE(caixas(d), QStringList{QStringLiteral("Atenção: Nenhuma Inconsistência Referente as Unidades Orçamentárias Encontrada!")});
         QVERIFY(d.relatorios.isEmpty());
@@ -472,6 +482,7 @@ private slots:
                                          "INSERT INTO DESCON (CONTA, EMPRESA, DT_INSERIR) VALUES ('1', 1, '10.03.2015');"));
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
         QCOMPARE(e.executa(a.opcoes(QStringLiteral("01"))), Resultado::Parada);
         QVERIFY(a.sistema.valor(QStringLiteral("SELECT DT_INSERIR FROM DESCON")).startsWith(QStringLiteral("2015-01-01")));
         QCOMPARE(a.sistema.valor(QStringLiteral("SELECT CLASSPI FROM DESCON")), QStringLiteral("1"));

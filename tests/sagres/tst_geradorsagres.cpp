@@ -149,6 +149,24 @@ private slots:
         QVERIFY(!a.e->houveErro());
     }
 
+    void umRegistroSemFimDeLinhaENaoMarcaExportar()
+    {
+        Ambiente a;
+        Gerador g = geradorFalso(true);
+        g.valida = {};
+        g.fimDeLinha = false;
+        g.marcaExportar = false;
+        g.consulta = [](const ExportacaoSagres &) { return CONSULTA.arg(1) + QStringLiteral(" ROWS 1"); };
+        int antes = 0;
+        g.antes = [&antes] { ++antes; };
+        a.e->executaGerador(g);
+        QCOMPARE(antes, 1);
+        QCOMPARE(a.arquivo(), QByteArray("0000000007ACAO SOCIAL 0001234,5005032015000000"));
+        QVERIFY(!a.e->ARQUIVOEXPORTAR);
+        QCOMPARE(a.e->status().first().linhas, 1);
+        QCOMPARE(a.e->status().first().estado, QStringLiteral("1"));
+    }
+
     void paradaDepoisDoArquivo()
     {
         Ambiente a;

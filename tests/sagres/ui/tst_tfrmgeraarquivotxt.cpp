@@ -177,7 +177,8 @@ private slots:
         DialogoGravador d;
         TfrmGeraArquivoTXT w;
         w.preparaExportacao = [](ExportacaoSagres &e) {
-            e.defineGerador(12, [] {
+            e.limpaGeradores();
+            e.defineGerador(12, [](ExportacaoSagres &) {
                 Gerador g;
                 g.consulta = [](const ExportacaoSagres &) {
                     return QStringLiteral("SELECT CAST(RDB$RELATION_ID AS INTEGER) AS ID FROM RDB$RELATIONS ROWS 2");

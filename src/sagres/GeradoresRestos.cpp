@@ -1,0 +1,5 @@
+#include "sagres/Geradores.h"
+
+void RegistraGeradoresRestos(MapaGeradores &)
+{
+}
