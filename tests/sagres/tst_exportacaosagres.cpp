@@ -11,6 +11,8 @@
 #include "shell/Pastas.h"
 #include "shell/Tdm.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -228,21 +230,78 @@ private slots:
         QCOMPARE(a.sistema.valor(QStringLiteral("SELECT TRAVADIARIO FROM CADCLI")), QString());
     }
 
+    void relatoriosDasVerificacoes_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QList<int>>("respostas");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("ultimaCaixa");
+        QTest::addColumn<Resultado>("resultado");
+        const QString nada = QStringLiteral("Resultado: Nenhum Arquivo para Ser Exportado!");
+        QTest::newRow("restos no exercício")
+            << QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, '321100');\n"
+                              "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM) VALUES (1, 55, 1, '05.01.2015', 10);")
+            << QList<int>{1} << QStringLiteral("RELAÇÃO DE RESTOS A PAGAR COM DATA DE EMPENHO IGUAL A DATA DO EXERCÍCIO")
+            << 1 << QStringLiteral("55")
+            << QStringLiteral("Atenção: Foi Encontrado Problemas nos Restos à Pagar!, Deseja Interromper a Exportação?")
+            << Resultado::Parada;
+        // A commitment of the year before, still payable, whose unit no longer exists.
+        const QString unidade = QStringLiteral(
+            "INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, '321100');\n"
+            "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CODLO_ANT) VALUES (1, 77, 1, '10.10.2014', 10, '09009');");
+        const QString perguntaUnidade = QStringLiteral(
+            "Atenção: Foi Encontrado Problemas nos Códigos de Unidades Orçamentárias!, Deseja Interromper a Exportação?");
+        QTest::newRow("unidade de restos, interrompe") << unidade << QList<int>{1}
+                                                       << QStringLiteral("RELAÇÃO DE PROBLEMAS ENCONTRADOS") << 1
+                                                       << QStringLiteral("CÓDIGO DA UNIDADE ORÇAMENTÁRIA INEXISTENTE NO EXERCÍCIO ATUAL")
+                                                       << perguntaUnidade << Resultado::Parada;
+        QTest::newRow("unidade de restos, segue") << unidade << QList<int>{0} << QStringLiteral("RELAÇÃO DE PROBLEMAS ENCONTRADOS")
+                                                  << 1 << QStringLiteral("CÓDIGO DA UNIDADE ORÇAMENTÁRIA INEXISTENTE NO EXERCÍCIO ATUAL")
+                                                  << nada << Resultado::Parada;
+        // One payment order paid with two cheques for the same instalment.
+        const QString cheques = QStringLiteral(
+            "INSERT INTO DESFOR (CODIF, NOME) VALUES (3, 'FORNECEDOR');\n"
+            "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO) VALUES ('1', '001');\n"
+            "INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('1', 1);\n"
+            "INSERT INTO DESDIS (FICHA, EMPRESA, BALCO, CODLO, EXTRA) VALUES (1, 1, '339030', '02001', 'N');\n"
+            "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, VINGRUPO, VINCODIGO) VALUES (5, 123, 1, 3, '02.03.2015', 100, '1', '001');\n"
+            "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (10, 7, 1, '10.03.2015', 'S');\n"
+            "INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (5, 1, '10.03.2015', 100);\n"
+            "INSERT INTO RATEIO_PAGAMENTO (ID_RATEIO, ID, EMPRESA, ORDPG, ITEM, PKEMP, NEMPG, NUMSUB, CONTA, CHEQN, DTLAN, VALOR) "
+            "VALUES (1, 1, 1, 10, 1, 5, 123, 1, '1', '501', '10.03.2015', 60);\n"
+            "INSERT INTO RATEIO_PAGAMENTO (ID_RATEIO, ID, EMPRESA, ORDPG, ITEM, PKEMP, NEMPG, NUMSUB, CONTA, CHEQN, DTLAN, VALOR) "
+            "VALUES (2, 2, 1, 10, 2, 5, 123, 1, '1', '502', '10.03.2015', 40);");
+        QTest::newRow("vários cheques, interrompe")
+            << cheques << QList<int>{1} << QStringLiteral("Relação de Ordens de Pagamentos com mais de um CHEQUE cadastrado")
+            << 5 << QStringLiteral("2") << QStringLiteral("Atenção: Deseja interromper a exportação dos Arquivos ?")
+            << Resultado::Parada;
+    }
+
     void relatoriosDasVerificacoes()
     {
+        QFETCH(QString, script);
+        QFETCH(QList<int>, respostas);
+        QFETCH(QString, titulo);
+        QFETCH(int, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, ultimaCaixa);
+        QFETCH(Resultado, resultado);
         Ambiente a;
-        a.sistema.executa(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, '321100');\n"
-                                         "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM) VALUES (1, 55, 1, '05.01.2015', 10);"));
+        a.sistema.executa(script);
         DialogoGravador d;
-        d.respostas = {1};
+        d.respostas = respostas;
         ExportacaoSagres e(a.dm->Conexao, d);
         e.limpaGeradores();
-        QCOMPARE(e.executa(a.opcoes()), Resultado::Parada);
+        QCOMPARE(e.executa(a.opcoes()), resultado);
         QCOMPARE(d.relatorios.size(), 1);
-        QCOMPARE(d.relatorios.first().titulo(), QStringLiteral("RELAÇÃO DE RESTOS A PAGAR COM DATA DE EMPENHO IGUAL A DATA DO EXERCÍCIO"));
+        QCOMPARE(d.relatorios.first().titulo(), titulo);
         const auto &itens = d.relatorios.first().itens();
-        QCOMPARE(int(itens.size()), 1);
-        QCOMPARE(itens.front().valores.at(1).toString(), QStringLiteral("55"));
+        QVERIFY(std::any_of(itens.begin(), itens.end(),
+                            [&](const auto &item) { return item.valores.value(coluna).toString() == valor; }));
+        QCOMPARE(caixas(d).last(), ultimaCaixa);
+        QVERIFY(d.respostas.isEmpty());
     }
 
     void filtroDaEntidade_data()

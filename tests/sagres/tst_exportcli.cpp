@@ -38,6 +38,7 @@ class TesteExportCli : public QObject
     QTemporaryDir m_pasta;
     QString demo() const { return m_pasta.path() + QStringLiteral("/demo"); }
     QString saida() const { return m_pasta.path() + QStringLiteral("/saida"); }
+    QString pdfErros() const { return m_pasta.path() + QStringLiteral("/erros.pdf"); }
 
 private slots:
     void initTestCase()
@@ -52,7 +53,7 @@ private slots:
     {
         const Execucao e = executa({QStringLiteral("--home"), demo(), QStringLiteral("export"), QStringLiteral("--month"),
                                     QStringLiteral("03"), QStringLiteral("--entity"), QStringLiteral("1"),
-                                    QStringLiteral("--out"), saida()});
+                                    QStringLiteral("--out"), saida(), QStringLiteral("--errors-pdf"), pdfErros()});
         // Every file written is listed with its state; the rows without a
         // generator are named as not generated.
         const QStringList linhas = e.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -67,6 +68,12 @@ private slots:
         } else {
             QVERIFY2(e.status == 0 || e.status == 1, qPrintable(e.erros));
             QCOMPARE(e.status == 1, e.saida.contains(QStringLiteral("ERRO\t")));
+            // The error report goes to the PDF named, whatever the log holds.
+            QVERIFY(QFileInfo(pdfErros()).size() > 0);
+            QProcess texto;
+            texto.start(QStringLiteral("pdftotext"), {pdfErros(), QStringLiteral("-")});
+            QVERIFY(texto.waitForFinished(60000));
+            QVERIFY(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO SAGRES")));
         }
     }
 

@@ -11,6 +11,11 @@
 #include "shell/Tdm.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QPalette>
+#include <QSaveFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -34,6 +39,14 @@ namespace {
 const QString SECAO = QStringLiteral("TCEPE_2014");
 const QString ATENCAO = QStringLiteral("Atenção");
 const QString SEPARADOR = QStringLiteral("=========================");
+
+const QColor COR_LINHA(0xF4, 0xF9, 0xFF);
+const QColor COR_LINHA_ALTERNADA(0xFF, 0xFD, 0xE8);
+const QColor COR_SELECIONADA(0xCF, 0xE8, 0xC8);
+
+// What starts the saved column layout, so that a file of another kind is
+// never taken for one.
+const QByteArray MARCA_GRD("LUMAR-GRD 1\n");
 
 const QString TIPO_INDEFINIDO = QStringLiteral(
     "Tipo da Entidade Não Definido!\rEntre no módulo contas, no menu \"Cadastro Auxiliares\" - \"14-Entidades Contábeis\" - \"TIPO DE ENTIDADE\"");
@@ -200,14 +213,27 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     auto *lErro = new QVBoxLayout(pnlErro);
     lErro->setContentsMargins(0, 0, 0, 0);
     lErro->addWidget(new QLabel(QStringLiteral("Loq de Erros - Arquivos Exportados"), pnlErro));
-    DBGridLog = new QTableWidget(0, 5, pnlErro);
+    DBGridLog = new QTableWidget(0, 6, pnlErro);
     DBGridLog->setObjectName(QStringLiteral("DBGridLog"));
-    DBGridLog->setHorizontalHeaderLabels({QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("CHAVE"),
-                                          QStringLiteral("ERRO"), QStringLiteral("SOLUÇÃO")});
+    DBGridLog->setHorizontalHeaderLabels({QStringLiteral("..."), QStringLiteral("SEQ"), QStringLiteral("TIPO"),
+                                          QStringLiteral("CHAVE"), QStringLiteral("ERRO"), QStringLiteral("SOLUÇÃO")});
+    DBGridLog->verticalHeader()->setVisible(false);
     DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridLog->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Two light colours alternate; the selected row stands out in a third.
     DBGridLog->setAlternatingRowColors(true);
+    QPalette cores = DBGridLog->palette();
+    cores.setColor(QPalette::Base, COR_LINHA);
+    cores.setColor(QPalette::AlternateBase, COR_LINHA_ALTERNADA);
+    cores.setColor(QPalette::Highlight, COR_SELECIONADA);
+    cores.setColor(QPalette::HighlightedText, Qt::black);
+    cores.setColor(QPalette::Text, Qt::black);
+    DBGridLog->setPalette(cores);
+    DBGridLog->horizontalHeader()->setSectionsMovable(true);
     DBGridLog->horizontalHeader()->setStretchLastSection(true);
+    DBGridLog->setColumnWidth(0, 24);
+    DBGridLog->setColumnWidth(1, 40);
     lErro->addWidget(DBGridLog);
     pnlErro->setVisible(false);
     raiz->addWidget(divisor, 1);
@@ -230,8 +256,47 @@ QString TfrmGeraArquivoTXT::tceParam() const
     return ArquivoNaPasta(PastaSistema(QStringLiteral("D")), QStringLiteral("TCEPEPARAM.ini"));
 }
 
+QString TfrmGeraArquivoTXT::arquivoColunas()
+{
+    // The program file's name in upper case without ".EXE", "_", the grid's
+    // name and ".GRD", in the program folder.
+    QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper();
+    if (programa.endsWith(QStringLiteral(".EXE")))
+        programa.chop(4);
+    if (programa.isEmpty())
+        programa = QStringLiteral("LUMAR");
+    return ArquivoNaPasta(PastaPrograma(), programa + QStringLiteral("_DBGridLog.GRD"));
+}
+
+void TfrmGeraArquivoTXT::gravaColunas() const
+{
+    QSaveFile f(arquivoColunas());
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(MARCA_GRD);
+    f.write(DBGridLog->horizontalHeader()->saveState().toBase64());
+    f.write("\n");
+    f.commit(); // a layout that cannot be kept is not worth a message on closing
+}
+
+void TfrmGeraArquivoTXT::carregaColunas()
+{
+    QFile f(arquivoColunas());
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray dados = f.readAll();
+    if (!dados.startsWith(MARCA_GRD))
+        return;
+    const QByteArray estado = QByteArray::fromBase64(dados.mid(MARCA_GRD.size()).trimmed());
+    QHeaderView *cab = DBGridLog->horizontalHeader();
+    const QByteArray antes = cab->saveState();
+    if (!cab->restoreState(estado) || cab->count() != 6)
+        cab->restoreState(antes);
+}
+
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *evento)
 {
+    gravaColunas();
     // The error panel's height is kept for the next time it opens.
     if (pnlErro->isVisible()) {
         const QList<int> tamanhos = divisor->sizes();
@@ -271,6 +336,7 @@ void TfrmGeraArquivoTXT::FormShow()
     edCaminho->setText(ini.valor(SECAO, QStringLiteral("CAMINHO")));
     edUnidade->setText(ini.valor(SECAO, QStringLiteral("UNIDADE")));
     pnlErro->setVisible(false);
+    carregaColunas();
 
     const int mes = QDate::currentDate().month();
     cboMesSAGRES->setCurrentIndex(mes - 1);
@@ -405,13 +471,15 @@ void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
     DBGridLog->setRowCount(log.registros());
     const QStringList campos = {QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("ID"),
                                 QStringLiteral("ERRO"), QStringLiteral("SOLUCAO")};
-    for (int l = 0; l < log.registros(); ++l)
+    for (int l = 0; l < log.registros(); ++l) {
+        DBGridLog->setItem(l, 0, new QTableWidgetItem());
         for (int c = 0; c < campos.size(); ++c) {
             QString t = log.texto(l, campos.at(c)).trimmed();
             if (c == 4)
                 t = t.left(250); // CORRIGIR
-            DBGridLog->setItem(l, c, new QTableWidgetItem(t));
+            DBGridLog->setItem(l, c + 1, new QTableWidgetItem(t));
         }
+    }
     if (log.registros() > 0 && !pnlErro->isVisible()) {
         pnlErro->setVisible(true);
         const QString pos = ArquivoIni(tceParam()).valor(SECAO, QStringLiteral("PNLERRO")).trimmed();

@@ -46,6 +46,9 @@ public:
     // file table (ExportacaoSagres::defineGerador).
     std::function<void(ExportacaoSagres &)> preparaExportacao;
 
+    // The file that keeps the error grid's column widths and order.
+    static QString arquivoColunas();
+
     QString ano;
     QLabel *lblVersao;
     QComboBox *cboMesSAGRES;
@@ -81,6 +84,8 @@ private:
     void mostraErros(const ExportacaoSagres &e);
     void limpaProgresso();
     QString tceParam() const;
+    void gravaColunas() const;
+    void carregaColunas();
 
     ExportacaoSagres *m_exportacao = nullptr;
     bool m_aberta = false;

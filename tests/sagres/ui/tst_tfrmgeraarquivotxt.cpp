@@ -12,6 +12,9 @@
 #include "shell/Tdm.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +83,41 @@ private slots:
         QVERIFY(!w.pnlErro->isVisible());
         QVERIFY(!w.btnVisualizar->isVisible());
         QVERIFY(d.registros.isEmpty());
+    }
+
+    // The error grid's column widths and order are kept on closing and
+    // restored on opening; a file that is not such a layout is ignored.
+    void colunasDaGradeDeErros()
+    {
+        DialogoGravador d;
+        QFile::remove(TfrmGeraArquivoTXT::arquivoColunas());
+        {
+            TfrmGeraArquivoTXT w;
+            w.show();
+            QCOMPARE(w.DBGridLog->columnCount(), 6);
+            QCOMPARE(w.DBGridLog->horizontalHeaderItem(0)->text(), QStringLiteral("..."));
+            w.DBGridLog->setColumnWidth(2, 137);
+            w.DBGridLog->horizontalHeader()->moveSection(4, 3); // ERRO before CHAVE
+            w.close();
+        }
+        QVERIFY(QFileInfo(TfrmGeraArquivoTXT::arquivoColunas()).fileName().endsWith(QStringLiteral("_DBGridLog.GRD")));
+        {
+            TfrmGeraArquivoTXT w;
+            w.show();
+            QCOMPARE(w.DBGridLog->columnWidth(2), 137);
+            QCOMPARE(w.DBGridLog->horizontalHeader()->visualIndex(4), 3);
+        }
+        QFile lixo(TfrmGeraArquivoTXT::arquivoColunas());
+        QVERIFY(lixo.open(QIODevice::WriteOnly));
+        lixo.write("[colunas]\nlargura=9\n");
+        lixo.close();
+        {
+            TfrmGeraArquivoTXT w;
+            w.show();
+            QCOMPARE(w.DBGridLog->horizontalHeader()->visualIndex(4), 4);
+            w.close();
+        }
+        QFile::remove(TfrmGeraArquivoTXT::arquivoColunas());
     }
 
     void referencia_data()
@@ -205,8 +243,8 @@ private slots:
         QCOMPARE(QDir::fromNativeSeparators(item->text(4)), m_saida.filePath(QStringLiteral("001234032015Empenhos.txt")));
         QVERIFY(w.pnlErro->isVisible());
         QCOMPARE(w.DBGridLog->rowCount(), 1);
-        QCOMPARE(w.DBGridLog->item(0, 1)->text(), QStringLiteral("EMPENHO"));
-        QCOMPARE(w.DBGridLog->item(0, 3)->text(), QStringLiteral("ERRADO"));
+        QCOMPARE(w.DBGridLog->item(0, 2)->text(), QStringLiteral("EMPENHO"));
+        QCOMPARE(w.DBGridLog->item(0, 4)->text(), QStringLiteral("ERRADO"));
         QVERIFY(w.btnVisualizar->isVisible());
         w.btnVisualizar->click();
         QCOMPARE(d.relatorios.size(), 1);
