@@ -1,7 +1,15 @@
 // `lumar-cli export` on the demo folder: messages on standard error, the
 // status lines on standard output and the exit status.
 
+#include "DialogoGravador.h"
+
+#include "sagres/CampoLayout.h"
+#include "sagres/ExportacaoSagres.h"
+#include "sagres/TabelaArquivos.h"
+#include "shell/ConexaoFirebird.h"
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,6 +94,64 @@ private slots:
         QCOMPARE(linhas.size() - e.saida.count(QStringLiteral("ERRO\t")), 6);
         QVERIFY(linhas.first().contains(QStringLiteral("SaldosContasContabeis.txt")));
         QVERIFY(linhas.last().contains(QStringLiteral("DividaFundadaOutraOperacaoCredito.txt")));
+    }
+
+    void larguraDosRegistros_data()
+    {
+        QTest::addColumn<QString>("mes");
+        QTest::newRow("janeiro") << "01";
+        QTest::newRow("março") << "03";
+        QTest::newRow("final anual") << "13";
+    }
+
+    // Every record of every file a generator writes on the demo has exactly
+    // its layout's width; every line but the last of a one-record file ends
+    // with CR LF, and no record holds a line break of its own.
+    void larguraDosRegistros()
+    {
+        QFETCH(QString, mes);
+        const QString pasta = m_pasta.path() + QStringLiteral("/larguras") + mes;
+        QVERIFY(QDir().mkpath(pasta));
+        const Execucao e = executa({QStringLiteral("--home"), demo(), QStringLiteral("export"), QStringLiteral("--month"), mes,
+                                    QStringLiteral("--entity"), QStringLiteral("1"), QStringLiteral("--answer"),
+                                    QStringLiteral("continue"), QStringLiteral("--out"), pasta});
+        QVERIFY2(e.status >= 0 && e.status <= 2, qPrintable(e.erros));
+
+        // The factories only state the generator; the run's state is not needed for the widths.
+        ConexaoFirebird semBanco;
+        DialogoGravador dialogo;
+        ExportacaoSagres exportacao(semBanco, dialogo);
+        for (const LinhaArquivo &l : ArquivosDaReferencia(mes)) {
+            if (!l.fabrica)
+                continue;
+            const Gerador g = l.fabrica(exportacao);
+            const int largura = LarguraRegistro(g.layout);
+            const QStringList achados = QDir(pasta).entryList({QStringLiteral("*") + l.arquivo}, QDir::Files);
+            QVERIFY2(achados.size() == 1, qPrintable(l.arquivo + QStringLiteral(" não gerado")));
+            QFile f(pasta + QLatin1Char('/') + achados.first());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray dados = f.readAll();
+            if (dados.isEmpty())
+                continue;
+            QList<QByteArray> linhas = dados.split('\n');
+            if (g.fimDeLinha) {
+                QVERIFY2(dados.endsWith("\r\n"), qPrintable(l.arquivo));
+                linhas.removeLast();
+            } else {
+                QVERIFY2(linhas.size() == 1, qPrintable(l.arquivo));
+            }
+            for (int i = 0; i < linhas.size(); ++i) {
+                QByteArray registro = linhas.at(i);
+                if (g.fimDeLinha) {
+                    QVERIFY2(registro.endsWith('\r'), qPrintable(l.arquivo));
+                    registro.chop(1);
+                }
+                QVERIFY2(!registro.contains('\r'), qPrintable(l.arquivo));
+                QVERIFY2(registro.size() == largura,
+                         qPrintable(QStringLiteral("%1, linha %2: %3 caracteres, o leiaute tem %4")
+                                        .arg(l.arquivo).arg(i + 1).arg(registro.size()).arg(largura)));
+            }
+        }
     }
 
     void entradasInvalidas_data()
