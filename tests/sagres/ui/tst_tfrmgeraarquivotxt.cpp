@@ -192,6 +192,7 @@ private slots:
         m_sistema->executa(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 1234 WHERE EMPRESA = 2;"));
         DialogoGravador d;
         TfrmGeraArquivoTXT w;
+        w.preparaExportacao = [](ExportacaoSagres &e) { e.limpaGeradores(); };
         w.show();
         w.cboMesSAGRES->setCurrentIndex(2);
         w.edEmpresa->setText(QStringLiteral("1"));
