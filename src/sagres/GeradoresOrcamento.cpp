@@ -19,11 +19,6 @@ const QString ZEROS = QStringLiteral("000000");
 const QString TIPO_DOTACAO = QStringLiteral("DOTAÇÃO");
 const QString SOLUCAO_FICHAS = QStringLiteral("INFORME NO MODULO CONTAS, DESPESA, MANUTENÇÃO DAS FICHAS");
 
-QString col(const char *nome)
-{
-    return QString::fromLatin1(nome);
-}
-
 // The reference month, "01" to "12", from the period's first day ('dd.mm.yyyy').
 QString mesDe(const ExportacaoSagres &e)
 {
@@ -75,15 +70,15 @@ struct Elementos
 
     QString confere(const Consulta &q, ValidacaoLinha &v) const
     {
-        const QString elemento = q.texto(col("ELEMENTO"));
+        const QString elemento = q.texto(QStringLiteral("ELEMENTO"));
         const QString aparado = elemento.trimmed();
         if (aparado.isEmpty() || aparado == u"00")
             return QStringLiteral("99");
         if (!codigos.contains(aparado)) {
-            const QString chave = QStringLiteral("CATEC: ") + q.texto(col("CATEGORIA")) + QLatin1Char('.')
-                                  + q.texto(col("GRUPO")) + QLatin1Char('.') + q.texto(col("MODALIDADE"))
+            const QString chave = QStringLiteral("CATEC: ") + q.texto(QStringLiteral("CATEGORIA")) + QLatin1Char('.')
+                                  + q.texto(QStringLiteral("GRUPO")) + QLatin1Char('.') + q.texto(QStringLiteral("MODALIDADE"))
                                   + QLatin1Char('.') + elemento + QStringLiteral("  - UNIDADE: ")
-                                  + q.texto(col("UNIDADE"));
+                                  + q.texto(QStringLiteral("UNIDADE"));
             erroDoArquivo(v, 5, TIPO_DOTACAO, chave, QStringLiteral("ELEMENTO DE DESPESA INVÁLIDO"), SOLUCAO_FICHAS);
         }
         return elemento;
@@ -158,18 +153,18 @@ Gerador Orcamento(ExportacaoSagres &e)
         const QString vazio = QStringLiteral("VÁZIO");
         const QString solucaoPpa = QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DO PPA, LEI DO PPA");
         const QString solucaoLdo = QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DA LDO, LEI DA LDO");
-        if (dataInvalida(q.data(col("DTVIGENCIA_PPA")), ano))
+        if (dataInvalida(q.data(QStringLiteral("DTVIGENCIA_PPA")), ano))
             v.erro(ppa, vazio, QStringLiteral("DATA DA APROVAÇÃO DO PPA INVALIDA"), solucaoPpa);
-        if (dataInvalida(q.data(col("DTVIGENCIA_LDO")), ano))
+        if (dataInvalida(q.data(QStringLiteral("DTVIGENCIA_LDO")), ano))
             v.erro(ppa, vazio, QStringLiteral("DATA DA APROVAÇÃO DA LDO INVALIDA"), solucaoLdo);
-        if (dataInvalida(q.data(col("DTVIGENCIA_LOA")), ano))
+        if (dataInvalida(q.data(QStringLiteral("DTVIGENCIA_LOA")), ano))
             v.erro(ppa, vazio, QStringLiteral("DATA DA APROVAÇÃO DA LOA INVALIDA"),
                    QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DA LDO, LEI DA LOA"));
-        if (q.texto(col("LEI_PPA")).trimmed().isEmpty())
+        if (q.texto(QStringLiteral("LEI_PPA")).trimmed().isEmpty())
             v.erro(ppa, vazio, QStringLiteral("NUMERO DA LEI ORCAMENTARIA INVALIDO"), solucaoPpa);
-        if (q.texto(col("LEI_LDO")).trimmed().isEmpty())
+        if (q.texto(QStringLiteral("LEI_LDO")).trimmed().isEmpty())
             v.erro(ppa, vazio, QStringLiteral("NUMERO DA LEI LDO INVALIDO"), solucaoLdo);
-        if (q.texto(col("LEI_ORC")).trimmed().isEmpty())
+        if (q.texto(QStringLiteral("LEI_ORC")).trimmed().isEmpty())
             v.erro(QStringLiteral("ORÇAMENTO"), vazio, QStringLiteral("NUMERO DA LEI ORÇAMENTARIA INVALIDO"),
                    QStringLiteral("INFORME NO MODULO ORÇAMENTO, MENU PARÂMETROS, ITEM ORÇAMENTÁRIO, CAMPO Nº DA LEI"));
     };
@@ -181,12 +176,12 @@ Gerador Orcamento(ExportacaoSagres &e)
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
         CampoLayout::fixo(4, ano),
-        CampoLayout::data(8, col("DTVIGENCIA_LOA")),
-        campoLei(col("LEI_ORC"), ano),
-        CampoLayout::data(8, col("DTVIGENCIA_LDO")),
-        campoLei(col("LEI_LDO"), ano),
-        CampoLayout::data(8, col("DTVIGENCIA_PPA")),
-        campoLei(col("LEI_PPA"), ano),
+        CampoLayout::data(8, QStringLiteral("DTVIGENCIA_LOA")),
+        campoLei(QStringLiteral("LEI_ORC"), ano),
+        CampoLayout::data(8, QStringLiteral("DTVIGENCIA_LDO")),
+        campoLei(QStringLiteral("LEI_LDO"), ano),
+        CampoLayout::data(8, QStringLiteral("DTVIGENCIA_PPA")),
+        campoLei(QStringLiteral("LEI_PPA"), ano),
         CampoLayout::fixo(6, ZEROS),
     };
     return g;
@@ -246,7 +241,7 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
     };
     g.valida = [estado](const Consulta &q, ValidacaoLinha &v) {
         const QString tipo = QStringLiteral("UNIDADE ORCAMENTARIA");
-        const QString codigo = q.texto(col("UNIDADE"));
+        const QString codigo = q.texto(QStringLiteral("UNIDADE"));
         if (codigo.trimmed().isEmpty()) {
             v.erro(tipo, QStringLiteral("VÁZIO"), QStringLiteral("CODIGO DA UNIDADE ORCAMENTARIA INVALIDO"),
                    QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"));
@@ -269,9 +264,9 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
     };
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
-        campoUnidade(col("UNIDADE")),
-        CampoLayout::texto(50, col("NOME")),
-        CampoLayout::codigo(6, col("CODAUDESP")),
+        campoUnidade(QStringLiteral("UNIDADE")),
+        CampoLayout::texto(50, QStringLiteral("NOME")),
+        CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
         CampoLayout::fixo(6, ZEROS),
     };
     return g;
@@ -295,18 +290,21 @@ Gerador Programas(ExportacaoSagres &)
                + data;
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
-        if (q.texto(col("NOME")).trimmed().isEmpty())
+        if (q.texto(QStringLiteral("NOME")).trimmed().isEmpty())
             v.erro(QStringLiteral("PROGRAMAS"), QStringLiteral("VÁZIO"), QStringLiteral("DENOMINACAO DO PROGRAMA INVALIDO"),
                    QStringLiteral("INFORME NO MODULO PPA/LDO MENU CADASTRO, TABELA DE PROGRAMAS"));
     };
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
-        CampoLayout::codigo(4, col("PROGRAMA")),
+        CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         // One character short of the field, which therefore always ends in a space.
-        CampoLayout::regraPropria(70, [](const Consulta &q) { return TiraQuebras(LimpaTexto(q.texto(col("NOME")))).left(69); }),
+        CampoLayout::regraPropria(70,
+                                  [](const Consulta &q) {
+                                      return TiraQuebras(LimpaTexto(q.texto(QStringLiteral("NOME")))).left(69);
+                                  }),
         CampoLayout::regraPropria(150,
                                   [](const Consulta &q) {
-                                      QString objetivos = q.texto(col("OBJETIVOS"));
+                                      QString objetivos = q.texto(QStringLiteral("OBJETIVOS"));
                                       if (objetivos.trimmed().isEmpty())
                                           objetivos = QStringLiteral("NADA INFORMADO");
                                       return TiraQuebras(LimpaTexto(objetivos)).left(149);
@@ -336,16 +334,16 @@ Gerador Acao(ExportacaoSagres &)
                + data;
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
-        if (q.texto(col("NOME")).trimmed().isEmpty())
-            v.erro(QStringLiteral("ACAO"), ExportacaoSagres::VAZIO(q.texto(col("PROJATIV"))),
+        if (q.texto(QStringLiteral("NOME")).trimmed().isEmpty())
+            v.erro(QStringLiteral("ACAO"), ExportacaoSagres::VAZIO(q.texto(QStringLiteral("PROJATIV"))),
                    QStringLiteral("DENOMINACAO DA ACAO INVALIDA"),
                    QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, PROJETO"));
     };
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
-        CampoLayout::codigo(6, col("PROJATIV")),
-        CampoLayout::texto(70, col("NOME")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(col("TIPO_ACAO")); }),
+        CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
+        CampoLayout::texto(70, QStringLiteral("NOME")),
+        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("TIPO_ACAO")); }),
         CampoLayout::fixo(6, ZEROS),
     };
     return g;
@@ -428,19 +426,19 @@ Gerador Dotacao(ExportacaoSagres &e)
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
         CampoLayout::fixo(4, ano),
-        campoUnidade(col("UNIDADE")),
-        CampoLayout::codigo(2, col("FUNCAO")),
-        CampoLayout::codigo(3, col("SUBFUNCAO")),
-        CampoLayout::codigo(4, col("PROGRAMA")),
-        CampoLayout::codigo(6, col("PROJATIV")),
-        CampoLayout::codigo(1, col("TIPO_ACAO")),
-        CampoLayout::codigo(6, col("VINCODIGO_TCE")),
+        campoUnidade(QStringLiteral("UNIDADE")),
+        CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
+        CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
+        CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
+        CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
+        CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
+        CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::fixo(6, ZEROS),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(col("CATEGORIA")); }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(col("GRUPO")); }),
-        CampoLayout::codigo(2, col("MODALIDADE")),
+        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CATEGORIA")); }),
+        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("GRUPO")); }),
+        CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
         CampoLayout::regraPropria(2, [estado](const Consulta &) { return CodigoNumerico(estado->elemento, 2); }),
-        CampoLayout::valor(16, col("VALOR")),
+        CampoLayout::valor(16, QStringLiteral("VALOR")),
         // 38 zeros close this record in place of the usual six.
         CampoLayout::fixo(38, CodigoNumerico(QStringLiteral("0"), 38)),
     };
@@ -487,14 +485,14 @@ Gerador RelacionamentoReceitaOrcamentaria(ExportacaoSagres &)
     };
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
-        campoReceita(col("CODRE")),
+        campoReceita(QStringLiteral("CODRE")),
         // A name of four characters or fewer (an acronym) is filled out with dots.
         CampoLayout::regraPropria(80,
                                   [](const Consulta &q) {
-                                      const QString nome = q.texto(col("NOMRE"));
+                                      const QString nome = q.texto(QStringLiteral("NOMRE"));
                                       return TiraQuebras(LimpaTexto(nome.size() > 4 ? nome : nome + QStringLiteral(".......")));
                                   }),
-        CampoLayout::regraPropria(11, [](const Consulta &q) { return SoNumeros(q.texto(col("CODRE_ORIGEM"))); }),
+        CampoLayout::regraPropria(11, [](const Consulta &q) { return SoNumeros(q.texto(QStringLiteral("CODRE_ORIGEM"))); }),
         CampoLayout::fixo(20, ZerosDireita(QStringLiteral("621200000"), 20)),
         CampoLayout::fixo(6, ZEROS),
     };
@@ -540,9 +538,9 @@ Gerador PrevisaoReceita(ExportacaoSagres &e)
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
         CampoLayout::fixo(4, e.ano),
-        campoReceita(col("CODRE")),
-        CampoLayout::valor(16, col("TOTOR")),
-        CampoLayout::codigo(6, col("CODAUDESP")),
+        campoReceita(QStringLiteral("CODRE")),
+        CampoLayout::valor(16, QStringLiteral("TOTOR")),
+        CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
         CampoLayout::fixo(6, ZEROS),
     };
     return g;
@@ -626,28 +624,28 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
     };
     g.valida = [estado](const Consulta &q, ValidacaoLinha &v) {
         estado->elemento = estado->elementos.confere(q, v);
-        estado->tipo = tipoAlteracao(q.texto(col("IE")).trimmed(), !q.moeda(col("DOTAC")).zero(), q.moeda(col("VALOR")));
+        estado->tipo = tipoAlteracao(q.texto(QStringLiteral("IE")).trimmed(), !q.moeda(QStringLiteral("DOTAC")).zero(), q.moeda(QStringLiteral("VALOR")));
     };
     const QString ano = e.ano;
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
         CampoLayout::fixo(4, ano),
-        campoUnidade(col("UNIDADE")),
-        CampoLayout::codigo(2, col("FUNCAO")),
-        CampoLayout::codigo(3, col("SUBFUNCAO")),
-        CampoLayout::codigo(4, col("PROGRAMA")),
-        CampoLayout::codigo(6, col("PROJATIV")),
-        CampoLayout::codigo(1, col("TIPO_ACAO")),
-        CampoLayout::codigo(6, col("VINCODIGO_TCE")),
+        campoUnidade(QStringLiteral("UNIDADE")),
+        CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
+        CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
+        CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
+        CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
+        CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
+        CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::fixo(6, ZEROS),
-        CampoLayout::codigo(1, col("TIPO_DECRETO")),
-        campoLei(col("DECRETO"), ano),
+        CampoLayout::codigo(1, QStringLiteral("TIPO_DECRETO")),
+        campoLei(QStringLiteral("DECRETO"), ano),
         CampoLayout::regraPropria(2, [estado](const Consulta &) { return CodigoNumerico(estado->tipo, 2); }),
-        CampoLayout::codigo(1, col("CATEGORIA")),
-        CampoLayout::codigo(1, col("GRUPO")),
-        CampoLayout::codigo(2, col("MODALIDADE")),
+        CampoLayout::codigo(1, QStringLiteral("CATEGORIA")),
+        CampoLayout::codigo(1, QStringLiteral("GRUPO")),
+        CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
         CampoLayout::regraPropria(2, [estado](const Consulta &) { return CodigoNumerico(estado->elemento, 2); }),
-        CampoLayout::valor(16, col("VALOR")),
+        CampoLayout::valor(16, QStringLiteral("VALOR")),
         CampoLayout::fixo(6, ZEROS),
     };
     return g;
@@ -669,8 +667,8 @@ Gerador NormaAtualizacao(ExportacaoSagres &e)
                + x.sDtIni + QStringLiteral(" AND DTLAN <= ") + x.sDtFim + QStringLiteral(")");
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
-        if (q.texto(col("LEI")).trimmed().isEmpty())
-            v.erro(QStringLiteral("DECRETOS"), ExportacaoSagres::VAZIO(q.texto(col("DECRETO"))),
+        if (q.texto(QStringLiteral("LEI")).trimmed().isEmpty())
+            v.erro(QStringLiteral("DECRETOS"), ExportacaoSagres::VAZIO(q.texto(QStringLiteral("DECRETO"))),
                    QStringLiteral("NUMERO DA LEI INVALIDO"),
                    QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA, 6-MONUTENCAO DE DOTACAO, 1-SUPLEMENTACAO"));
     };
@@ -678,10 +676,10 @@ Gerador NormaAtualizacao(ExportacaoSagres &e)
     g.layout = {
         CampoLayout::fixo(6, ZEROS),
         CampoLayout::fixo(4, ano),
-        campoLei(col("DECRETO"), ano),
-        campoLei(col("LEI"), ano),
-        CampoLayout::data(8, col("DTLAN")),
-        CampoLayout::codigo(1, col("TIPO_DECRETO")),
+        campoLei(QStringLiteral("DECRETO"), ano),
+        campoLei(QStringLiteral("LEI"), ano),
+        CampoLayout::data(8, QStringLiteral("DTLAN")),
+        CampoLayout::codigo(1, QStringLiteral("TIPO_DECRETO")),
         CampoLayout::fixo(6, ZEROS),
     };
     return g;
