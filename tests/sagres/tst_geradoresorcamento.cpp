@@ -306,6 +306,13 @@ private slots:
             << QStringList{"1|ORÇAMENTO|VÁZIO|NUMERO DA LEI ORÇAMENTARIA INVALIDO|INFORME NO MODULO ORÇAMENTO, MENU "
                            "PARÂMETROS, ITEM ORÇAMENTÁRIO, CAMPO Nº DA LEI"}
             << "0" << 1;
+        // A second budget-parameter row or guidelines law in force does not
+        // stop the file: the first of each is sent.
+        QTest::newRow("dois parâmetros e duas ldo")
+            << "Orcamento" << "01"
+            << "INSERT INTO PARAMORC (LEI) VALUES ('777');\nINSERT INTO PPA_CADASTRO (ID, MODULO, TIPO_LANC, LEI, "
+               "DTAPROV) VALUES (5, 'LDO', 'NV', '888', '2014-07-01');"
+            << QStringList() << "1" << 1;
         QTest::newRow("plano sem data e ldo sem lei")
             << "Orcamento" << "01"
             << "UPDATE PPA_CADASTRO SET DTAPROV = NULL WHERE ID = 1;\nUPDATE PPA_CADASTRO SET LEI = NULL WHERE ID = 2;"
@@ -443,6 +450,37 @@ private slots:
         const QByteArray bytes = a.gera(QStringLiteral("Dotacao"));
         QCOMPARE(QString::fromLatin1(bytes.mid(52, 2)), campo);
         QCOMPARE(a.e->houveErro(), erro);
+    }
+
+    // A line break typed into a name does not break the record.
+    void quebraDeLinha_data()
+    {
+        QTest::addColumn<QString>("gerador");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("largura");
+        QTest::newRow("unidade") << "UnidadeOrcamentaria"
+                                 << "UPDATE TABUNIDADE SET NOME = 'Fundo' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
+                                    "'de Saúde' WHERE CODLO = '0201002';"
+                                 << 78;
+        QTest::newRow("ação") << "Acao"
+                              << "UPDATE TABPROJATIV SET NOME = 'Construção' || ASCII_CHAR(10) || 'do Posto' WHERE "
+                                 "PROJATIV = '1005';"
+                              << 89;
+        QTest::newRow("receita") << "RelacionamentoReceitaOrcamentaria"
+                                 << "UPDATE RECTAB SET NOMRE = 'Taxas' || ASCII_CHAR(10) || 'Diversas' WHERE CODRE = "
+                                    "'1113.05.00.00';"
+                                 << 134;
+    }
+
+    void quebraDeLinha()
+    {
+        QFETCH(QString, gerador);
+        QFETCH(QString, script);
+        QFETCH(int, largura);
+        Ambiente a(script);
+        const QByteArray bytes = a.gera(gerador);
+        QCOMPARE(bytes.count('\n'), 1);
+        QCOMPARE(bytes.size(), largura + 2);
     }
 
     // Neither the decree nor the budget parameters have a law: the field
