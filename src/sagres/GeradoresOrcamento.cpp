@@ -94,15 +94,6 @@ struct Elementos
     }
 };
 
-// ---------------------------------------------------------------------------
-// 1. Orcamento.txt: the laws of the plan, the guidelines and the budget.
-
-bool dataInvalida(const QDate &d, const QString &ano)
-{
-    return !DataValida(d) || d.year() <= ano.toInt() - 2;
-}
-
-
 // A law number of the row in a field of 9.
 CampoLayout campoLei(const QString &coluna, const QString &ano)
 {
@@ -120,6 +111,16 @@ CampoLayout campoReceita(const QString &coluna)
     return CampoLayout::regraPropria(11, [coluna](const Consulta &q) { return ZerosDireita(SoNumeros(q.texto(coluna)), 11); });
 }
 
+// ---------------------------------------------------------------------------
+// 1. Orcamento.txt: the laws of the plan, the guidelines and the budget.
+
+// An approval date the court refuses: none, or two years or more before the
+// year of the run.
+bool dataInvalida(const QDate &d, const QString &ano)
+{
+    return !DataValida(d) || d.year() <= ano.toInt() - 2;
+}
+
 Gerador Orcamento(ExportacaoSagres &e)
 {
     struct Estado
@@ -134,8 +135,9 @@ Gerador Orcamento(ExportacaoSagres &e)
     g.legenda = QStringLiteral("1. ORCAMENTO");
     g.inicial = true;
     g.fimDeLinha = false;
-    // Only the first plan row in force is sent. The budget law's approval
-    // date is taken from the plan's row.
+    // Only the first plan row in force is sent, with the first budget law
+    // and guidelines law found (a register left with two of them must not
+    // stop the file). The budget law's approval date is the plan's.
     g.consulta = [](const ExportacaoSagres &) {
         return QStringLiteral(
             "SELECT FIRST 1 P.LEI AS LEI_PPA, P.DTAPROV AS DTVIGENCIA_PPA, "
