@@ -155,6 +155,40 @@ void alteracoes(DemoEstado &e)
     }
 }
 
+// A deliberate fault for the export's error log: in March the prefeitura
+// registers, without initial value, a copy of its general charges' sheet with
+// the function code typed as 29, which the court's table of functions (01 to
+// 28, and 99) does not have.
+void funcaoInvalida(DemoEstado &e)
+{
+    const Municipio &m = e.m;
+    int ficha = 0;
+    for (const FichaDespesa &f : m.despesas)
+        ficha = qMax(ficha, f.ficha);
+    for (const FichaReceita &r : m.receitas)
+        ficha = qMax(ficha, r.ficha);
+    for (const FichaExtra &x : m.extras)
+        ficha = qMax(ficha, x.ficha);
+    for (const FichaResto &r : m.restos)
+        ficha = qMax(ficha, r.ficha);
+    const FichaDespesa *modelo = nullptr;
+    for (const FichaDespesa &f : m.despesas)
+        if (f.entidade == PREFEITURA && f.funcao == u"28" && !f.creditoEspecial)
+            modelo = &f;
+    if (!modelo)
+        return;
+    const FichaDespesa &f = *modelo;
+    e.g.insere("DESDIS",
+               "FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CFPRO, "
+               "CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, VINGRUPO, VINCODIGO, FONGRUPO, DOTAC, "
+               "EXTRA, EXP_TCE, DT_INSERIR",
+               {ficha + 1, f.entidade, f.codlo.left(2), f.codlo.mid(2, 2), f.codlo.mid(4, 3), f.codlo,
+                QStringLiteral("29"), f.subfuncao, f.programa, f.projativ, f.acao,
+                QStringLiteral("29.") + f.cfpro().mid(3), f.catec(), f.categoria, f.grupo, f.modalidade, f.elemento,
+                QStringLiteral("00"), f.vingrupo, f.vincodigo, m.fonte(f.vingrupo, f.vincodigo).fongrupo,
+                moeda(Moeda()), QStringLiteral("N"), QStringLiteral("N"), QDate(m.ano, 3, 10)});
+}
+
 }
 
 int DemoOrcamento::perfil(const FichaReceita &r, int mes)
@@ -192,4 +226,6 @@ void DemoOrcamento::gera(DemoEstado &e)
     previsao(e);
     dotacoes(e);
     alteracoes(e);
+    if (!e.anterior)
+        funcaoInvalida(e);
 }

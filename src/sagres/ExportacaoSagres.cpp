@@ -242,6 +242,12 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
             avisaProgresso(false);
         }
         q.fecha();
+        if (g.depois) {
+            ValidacaoLinha v(*this, g.numero);
+            g.depois(v);
+            if (v.houveErro())
+                estado = QStringLiteral("0");
+        }
     }
     arquivo.fecha();
     ESCREVE_ESTATUS(nome, vazio ? QStringLiteral("3") : estado);

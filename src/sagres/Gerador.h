@@ -52,6 +52,10 @@ struct Gerador
     // Runs once after the status entry "2" and before the query: loads what
     // the per-row work looks up, or fills the table the query reads.
     std::function<void()> antes;
+    // Runs once after the query's rows, whether or not there were any: the
+    // checks of the whole file (a register missing, codes read by a query of
+    // their own). A failed one marks the file "0" like a row's check.
+    std::function<void(ValidacaoLinha &)> depois;
     // false: the records end without CR LF (a one-record file).
     bool fimDeLinha = true;
     // false: the query's rows do not count as something to export
