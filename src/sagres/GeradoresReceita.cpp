@@ -205,7 +205,9 @@ Gerador DespesaExtra(ExportacaoSagres &e)
 // codes, by pair of entities, type and funding link; the managing unit of
 // the window is the receiving (40) or the granting (41) side. The type is 1
 // when the other side is an indirect-administration entity (TIPO 2), else 4
-// for the negative rows and 5 for the others, summed apart.
+// for the negative rows and 5 for the others, summed apart. TIPO is compared
+// as text: an entity whose type was left blank must not stop the export with
+// a conversion error.
 
 Gerador transferencia(ExportacaoSagres &e, bool recebida)
 {
@@ -215,7 +217,7 @@ Gerador transferencia(ExportacaoSagres &e, bool recebida)
         // of the filtered side that gives the funding link.
         const QString sql = QStringLiteral(
             "SELECT %1 "
-            "CASE WHEN %3.TIPO = 2 THEN '1' WHEN T.VALOR < 0 THEN '4' ELSE '5' END AS TIPO, "
+            "CASE WHEN TRIM(%3.TIPO) = '2' THEN '1' WHEN T.VALOR < 0 THEN '4' ELSE '5' END AS TIPO, "
             "(C.VINGRUPO||C.VINCODIGO) AS VINCODIGO_TCE, SUM(T.VALOR) AS VALOR "
             "FROM TRANSFENTIDADE T "
             "INNER JOIN TABEMPRESA O ON O.EMPRESA = T.ENTIDADEORIGEM "

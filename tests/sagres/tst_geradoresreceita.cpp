@@ -247,6 +247,11 @@ private slots:
             << "TransferenciaRecebida" << transferencias << 3 << "1101"
             << QStringList{Z + "001101" + "001102" + "5" + "0000000000060,00" + "100001" + Z,
                            Z + "001101" + "001104" + "1" + "0000000000700,00" + "100001" + Z};
+        // An entity whose type was left blank is neither type 1 nor an error.
+        QTest::newRow("recebidas de entidade sem tipo")
+            << "TransferenciaRecebida" << transferencias + "UPDATE TABEMPRESA SET TIPO = ' ' WHERE EMPRESA = 2;\n" << 3 << "1101"
+            << QStringList{Z + "001101" + "001102" + "5" + "0000000000060,00" + "100001" + Z,
+                           Z + "001101" + "001104" + "1" + "0000000000700,00" + "100001" + Z};
         // The negative row is summed apart, as type 4.
         QTest::newRow("concedidas")
             << "TransferenciaConcedida" << transferencias << 3 << "1101"
