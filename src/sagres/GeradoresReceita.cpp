@@ -34,12 +34,6 @@ QString periodo(const QString &coluna, const ExportacaoSagres &e)
     return QStringLiteral("(%1 >= %2) AND (%1 <= %3)").arg(coluna, e.sDtIni, e.sDtFim);
 }
 
-// An amount's text with its sign dropped, as every amount of these files.
-CampoLayout valor16(const QString &coluna)
-{
-    return CampoLayout::valor(16, coluna);
-}
-
 // "1" for a positive amount, "2" otherwise.
 CampoLayout tipoPeloSinal(const QString &coluna)
 {
@@ -48,6 +42,7 @@ CampoLayout tipoPeloSinal(const QString &coluna)
     });
 }
 
+// The column's text zero-filled on the right to the field's width.
 CampoLayout zerosDireita(int largura, const QString &coluna)
 {
     return CampoLayout::regraPropria(largura, [largura, coluna](const Consulta &q) {
@@ -55,6 +50,7 @@ CampoLayout zerosDireita(int largura, const QString &coluna)
     });
 }
 
+// The column's text as it stands (the contract cuts or pads it).
 CampoLayout semMudanca(int largura, const QString &coluna)
 {
     return CampoLayout::regraPropria(largura, [coluna](const Consulta &q) { return q.texto(coluna); });
@@ -106,7 +102,7 @@ Gerador ReceitaOrcamentaria(ExportacaoSagres &e)
                 return QStringLiteral("1");
             return q.moeda(QStringLiteral("VAREC")) > Moeda() ? QStringLiteral("1") : QStringLiteral("2");
         }),
-        valor16(QStringLiteral("VAREC")),
+        CampoLayout::valor(16, QStringLiteral("VAREC")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
         semMudanca(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::fixo(6, e.zeros),
@@ -192,7 +188,7 @@ Gerador DespesaExtra(ExportacaoSagres &e)
         CampoLayout::fixo(6, e.zeros),
         zerosDireita(20, QStringLiteral("BALCO_TCE")),
         tipoPeloSinal(QStringLiteral("VAPAG")),
-        valor16(QStringLiteral("VAPAG")),
+        CampoLayout::valor(16, QStringLiteral("VAPAG")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
         semMudanca(8, QStringLiteral("COD_TCE")),
         CampoLayout::fixo(6, e.zeros),
@@ -241,7 +237,7 @@ Gerador transferencia(ExportacaoSagres &e, bool recebida)
         CampoLayout::codigo(6, primeira),
         CampoLayout::codigo(6, segunda),
         semMudanca(1, QStringLiteral("TIPO")),
-        valor16(QStringLiteral("VALOR")),
+        CampoLayout::valor(16, QStringLiteral("VALOR")),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::fixo(6, e.zeros),
     };
