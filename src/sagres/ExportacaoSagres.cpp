@@ -226,6 +226,11 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
         if (g.antes)
             g.antes();
         Consulta q(m_conexao, g.consulta(*this));
+        if (g.parametros) {
+            const QVariantList valores = g.parametros(*this);
+            for (int i = 0; i < valores.size(); ++i)
+                q.parametro(i, valores.at(i));
+        }
         q.abre();
         while (q.proximo()) {
             vazio = false;

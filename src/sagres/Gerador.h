@@ -3,6 +3,7 @@
 #include "sagres/CampoLayout.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 
@@ -45,6 +46,9 @@ struct Gerador
     bool inicial = false;
     // The query's text, built from the run state (period, entity filter...).
     std::function<QString(const ExportacaoSagres &)> consulta;
+    // Values bound to the query's "?" parameters, in order (what a person
+    // typed, such as the managing-unit code); may be empty.
+    std::function<QVariantList(const ExportacaoSagres &)> parametros;
     // Checks of the current row; may be empty. The record is written whether
     // or not a check fails.
     std::function<void(const Consulta &, ValidacaoLinha &)> valida;
