@@ -45,6 +45,8 @@ struct Plano : DemoEmpenhos::Dados
     QList<QPair<QDate, Moeda>> reforcos, anulacoes;
     QList<Liquidacao> liquidacoes;
     bool caixa = false;
+    // Its annulments lost the link to it (PKEMPA empty).
+    bool anulacaoSemVinculo = false;
 };
 
 // Sub-elements that the court's table knows, per element ("" when the
@@ -517,6 +519,11 @@ struct Gerador
 
             Plano b = novo(*material, e.m.dia(mes, 6), reais(5000), rng.escolhe(credores));
             b.anulacoes.append({e.m.dia(mes, 13), reais(1500)});
+            // A deliberate fault of the year (not of the year before): March's
+            // annulment does not name its commitment, so the export logs
+            // "EMPENHO DE ESTORNO SEM VINCULAÇÃO COM EMPENHO ORIGIANL" and
+            // leaves it out of EmpenhoEstorno.txt.
+            b.anulacaoSemVinculo = mes == 3 && !e.anterior;
             b.liquidacoes.append({e.m.dia(mes, 16), reais(3500), {}, {}, e.m.dia(mes, 22), {}, {}});
             planos.append(b);
 
@@ -607,7 +614,7 @@ struct Gerador
             if (d > limite)
                 continue;
             const int n = e.nempg++;
-            escrita.despes(e.pkemp++, pkemp, n, f.ficha, p.codif, d, -v, p, false, 0);
+            escrita.despes(e.pkemp++, p.anulacaoSemVinculo ? 0 : pkemp, n, f.ficha, p.codif, d, -v, p, false, 0);
             empenho(d, -v, QStringLiteral("ANULAÇÃO Nº %1 DO EMPENHO Nº %2").arg(n).arg(nempg));
             empenhado -= v;
         }

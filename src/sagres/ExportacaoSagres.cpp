@@ -241,6 +241,8 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
                 g.valida(q, v);
                 if (v.houveErro())
                     estado = QStringLiteral("0");
+                if (v.registroDescartado())
+                    continue;
             }
             arquivo.escreveRegistro(MontaRegistro(g.layout, q), g.fimDeLinha);
             ++m_progresso.linhas;

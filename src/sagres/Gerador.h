@@ -20,11 +20,16 @@ public:
     void erro(const QString &tipo, const QString &id, const QString &erro, const QString &solucao);
     bool houveErro() const { return m_houveErro; }
     ExportacaoSagres &exportacao() const { return m_exportacao; }
+    // The row writes no record (a datum the record needs is missing; the
+    // error logged for it says which).
+    void descartaRegistro() { m_descartado = true; }
+    bool registroDescartado() const { return m_descartado; }
 
 private:
     ExportacaoSagres &m_exportacao;
     int m_numero;
     bool m_houveErro = false;
+    bool m_descartado = false;
 };
 
 // One SAGRES file, as a generator states it: its number (the one of the
