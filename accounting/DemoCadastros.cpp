@@ -293,6 +293,17 @@ void pessoas(DemoEstado &e)
                 QStringLiteral("99654321"), QStringLiteral("contabilidade@albuquerquelins.com.br"),
                 QStringLiteral("Rua Coronel Zé Dantas"), QStringLiteral("245"), QStringLiteral("1º andar, sala 3"),
                 QStringLiteral("Centro"), QStringLiteral("Serra Talhada"), QStringLiteral("PE"), QStringLiteral("56903410")});
+    // The technician of the years before, switched off in the register
+    // ("Desativar esse Responsável"): the export no longer sends him.
+    e.g.insere("TCEPI_RESPOSANVEL",
+               "CODIGO, CPF, CRC, NOME, TIPO, RAZAO, CNPJ, DDDFONE, FONE, CELULAR, EMAIL, ENDERECO, NUMERO, "
+               "COMPLEMENTO, BAIRRO, MUNICIPIO, ESTADO, CEP, ATIVO",
+               {2, DemoEstado::digitos(Municipio::cpf(rng)), QStringLiteral("PE009911"),
+                QStringLiteral("Cícero Romão Nogueira Filho"), QStringLiteral("2"), QStringLiteral("Nogueira Assessoria Contábil"),
+                DemoEstado::digitos(Municipio::cnpj(rng)), QStringLiteral("87"), QStringLiteral("38310099"),
+                QStringLiteral("99120034"), QStringLiteral("cicero.nogueira@assessoria.com.br"),
+                QStringLiteral("Avenida Afonso Magalhães"), QStringLiteral("88"), QString(), QStringLiteral("Nossa Senhora da Penha"),
+                QStringLiteral("Serra Talhada"), QStringLiteral("PE"), QStringLiteral("56903000"), QStringLiteral("N")});
 }
 
 // Registers added later in the year, so that the files that send only

@@ -652,6 +652,11 @@ void Municipio::montaPessoas()
             gestores.append({chefe[u.codlo], u.codlo, inicio, fim});
         }
     }
+
+    // A substitute councillor registered in March without an e-mail: the
+    // export logs the missing datum and sends the agent all the same.
+    agente(QStringLiteral("Zacarias Feitosa Bezerra (suplente)"), "3", QDate(ano, 3, 20));
+    agentes.last().email.clear();
 }
 
 void Municipio::montaDividas()
