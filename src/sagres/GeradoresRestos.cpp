@@ -508,10 +508,11 @@ Gerador ItemPagamentosRestos(ExportacaoSagres &e)
     g.numero = 27;
     g.arquivo = QStringLiteral("ItemPagamentosRestos.txt");
     g.legenda = QStringLiteral("27. ITEM PAGAMENTOS RESTOS");
-    // The rows of one payment come together, so that their item numbers run
-    // on.
+    // Ordered by commitment as the payments are; the rows of one payment come
+    // together, so that their item numbers run on (the cheque before the
+    // withheld parts).
     g.consulta = [](const ExportacaoSagres &ex) {
-        return ConsultaPagamentos(ex, ColunasItens, JUNCOES_ITENS, QStringLiteral("ORDER BY 2, 3, 1"));
+        return ConsultaPagamentos(ex, ColunasItens, JUNCOES_ITENS, QStringLiteral("ORDER BY 2, 3, 1, 8, 5"));
     };
     g.valida = [seq](const Consulta &q, ValidacaoLinha &v) {
         seq->avanca(q);
