@@ -26,6 +26,7 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
         for (Cena c : {Cancela, EstornaLiquidacao, EstornaPagamento, Retem})
             pendentes.append({c, mes});
     DemoEmpenhos ajuda(e);
+    int daPrefeitura = 0;
 
     for (const DemoDespesa::Resto &r : restos) {
         const Moeda processado = r.liquidado - r.pago;
@@ -45,12 +46,21 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
         p.tpem = r.tpem;
         p.desdobro = r.desdobro;
         p.produ = r.produ;
+        QString cfpro = r.cfpro;
+        // The two faults of the inscription (see the header).
+        if (r.entidade == PREFEITURA) {
+            ++daPrefeitura;
+            if (daPrefeitura == 1)
+                p.produ = QStringLiteral("Material de expediente.");
+            else if (daPrefeitura == 2)
+                cfpro = r.cfpro.left(12) + QStringLiteral("2999") + r.cfpro.mid(16);
+        }
         p.licit = r.licit;
         p.proclic = r.proclic;
         p.contrato = r.contrato;
         const QStringList natureza{r.categoria, r.grupo, r.modalidade, r.elemento};
         ajuda.despes(pkemp, 0, r.nempg, ficha.ficha, r.codif, r.data, r.empenhado, p, false, r.subs.size(), r.codlo,
-                     r.cfpro, r.catec, r.catec, natureza);
+                     cfpro, r.catec, r.catec, natureza);
         int numsub = 0;
         for (const DemoDespesa::Sub &s : r.subs) {
             ajuda.dessub(pkemp, s);
@@ -131,7 +141,7 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
             return n;
         };
         const auto cancela = [&](QDate d, Moeda v) {
-            ajuda.despes(e.pkemp++, pkemp, e.nempg++, ficha.ficha, r.codif, d, -v, p, false, 0, r.codlo, r.cfpro, r.catec,
+            ajuda.despes(e.pkemp++, pkemp, e.nempg++, ficha.ficha, r.codif, d, -v, p, false, 0, r.codlo, cfpro, r.catec,
                          r.catec, natureza);
             e.lanca(r.entidade, d, 8, QStringLiteral("CANCELAMENTO DE ") + h,
                     {{"631100000", true, v, &a}, {"631900000", false, v, &a}});

@@ -9,6 +9,12 @@ class DemoEstado;
 // payments, their inscription on 1 January, and the year's liquidations,
 // payments, reversals and cancellations. January and March each get one of
 // every kind of movement on a commitment of the prefeitura.
+//
+// Deliberate faults, which the January export's RestosInscritos.txt reports:
+// the prefeitura's first carried-over commitment has a history shorter than
+// fifty characters ("HISTÓRIO MENOR QUE 50 CARACTERES"), and its second one
+// keeps the action 2999 of the year before, which this year's budget does not
+// have ("EMPENHO - PROJETO ATIVIDADE INVALIDO(2999)").
 class DemoRestos
 {
 public:
