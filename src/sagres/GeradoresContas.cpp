@@ -529,15 +529,14 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         const auto chave = [](const Consulta &q) {
             return q.texto(QStringLiteral("BALCO")) + QChar(u'\x1f') + q.texto(QStringLiteral("CONTACORRENTE"));
         };
+        Transacao t(e.conexao());
         {
-            Consulta q(e.conexao(), consultaContasCorrentes(e, expressoes, true, inicio));
+            Consulta q(t, consultaContasCorrentes(e, expressoes, true, inicio));
             q.abre();
             while (q.proximo())
                 aberturas.insert(chave(q), {q.moeda(QStringLiteral("SALDO")), q.texto(QStringLiteral("D_C"))});
             q.fecha();
         }
-
-        Transacao t(e.conexao());
         Consulta apaga(t, QStringLiteral("DELETE FROM TCEPE_SALDO_CC WHERE EMPRESA = ? AND EXERCICIO = ? AND MES = ?"));
         apaga.parametro(0, e.opcoes.unidade.toLongLong());
         apaga.parametro(1, e.ano);
