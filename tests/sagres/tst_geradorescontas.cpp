@@ -289,10 +289,11 @@ private slots:
             "INSERT INTO CONCILIACAO (CONTA, GRUPO, DTLAN, NOME, CHEQN, VALOR) VALUES ('111-1', 2, '2015-02-20', 'De fevereiro', NULL, 7);\n"
             "INSERT INTO CONCILIACAO (CONTA, GRUPO, DTLAN, NOME, CHEQN, VALOR) VALUES ('111-1', 4, '2015-03-11', 'Valor zero', NULL, 0);\n"
             "INSERT INTO CONCILIACAO (CONTA, GRUPO, DTLAN, NOME, CHEQN, VALOR) VALUES ('222-2', 4, '2015-03-07', '', 'DEP', 200);\n"
+            "INSERT INTO CONCILIACAO (CONTA, GRUPO, DTLAN, NOME, CHEQN, VALOR) VALUES ('222-2', 2, '2015-03-07', 'Débito', NULL, 3);\n"
             "INSERT INTO CONCILIACAO (CONTA, GRUPO, DTLAN, NOME, CHEQN, VALOR) VALUES ('CAIXA-1', 1, '2015-03-07', 'Caixa', NULL, 9);\n"));
         const QString zero11 = QStringLiteral("00000000000");
         // One sequence over the whole file, items by account, date and
-        // group (the higher first).
+        // group (the higher group number first).
         QCOMPARE(a.gera(QStringLiteral("ConciliacaoBancaria")),
                  QStringList({
                      Z + "000000001111" + "00000001" + "3" + pad("CHEQUE A COMPENSAR", 150) + "05032015" + zero11
@@ -301,6 +302,8 @@ private slots:
                          + "0000000000005,50" + "2" + "4" + Z,
                      Z + "000000002222" + "00000003" + "4" + pad("SEM DESCRICAO", 150) + "07032015" + zero11
                          + "0000000000200,00" + "1" + "4" + Z,
+                     Z + "000000002222" + "00000004" + "5" + pad("DEBITO", 150) + "07032015" + zero11
+                         + "0000000000003,00" + "1" + "4" + Z,
                  }));
         QCOMPARE(a.estado(), QStringLiteral("1"));
     }
