@@ -2,6 +2,7 @@
 
 #include "accounting/DemoValores.h"
 
+#include "accounting/DemoContas.h"
 #include "accounting/DemoEstado.h"
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoPlano.h"
@@ -335,6 +336,7 @@ void DemoCadastros::grava(DemoEstado &e)
     cliente(e);
     orcamento(e);
     contas(e);
+    DemoContas::gravaContasComFalhas(e);
     receitas(e);
     despesas(e);
     pessoas(e);
