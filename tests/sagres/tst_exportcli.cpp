@@ -126,7 +126,11 @@ private slots:
                 continue;
             const Gerador g = l.fabrica(exportacao);
             const int largura = LarguraRegistro(g.layout);
-            const QStringList achados = QDir(pasta).entryList({QStringLiteral("*") + l.arquivo}, QDir::Files);
+            // The run's prefix is the unit (6), the month (2) and the year (4).
+            QStringList achados;
+            for (const QString &nome : QDir(pasta).entryList(QDir::Files))
+                if (nome.mid(12) == l.arquivo)
+                    achados << nome;
             QVERIFY2(achados.size() == 1, qPrintable(l.arquivo + QStringLiteral(" não gerado")));
             QFile f(pasta + QLatin1Char('/') + achados.first());
             QVERIFY(f.open(QIODevice::ReadOnly));
