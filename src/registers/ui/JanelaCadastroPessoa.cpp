@@ -97,6 +97,7 @@ void JanelaCadastroPessoa::Pesquisar()
 {
     montaLista(rbCodigo->isChecked(), edPesquisa->text());
     cdsLista.abre();
+    grdLista->resizeColumnsToContents();
     lblTotal->setText(QStringLiteral(".: %1 Registros encontrados.").arg(cdsLista.registros()));
 }
 

@@ -70,8 +70,12 @@ JanelaMandatos::JanelaMandatos(ConsultasCadastro::Mandato mandato, const QString
     for (QLineEdit *e : {edCodigo, edCPF, edNome, edNomeUnidade})
         e->setReadOnly(true);
     lblAviso->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    edCodigo->setMaximumWidth(90);
     edCodigoAg->setMaximumWidth(90);
     edUnidade->setMaximumWidth(90);
+    edCPF->setMaximumWidth(130);
+    btnPasta->setFixedWidth(30);
+    btnPasta1->setFixedWidth(30);
 
     liga(edCodigo, QStringLiteral("CODIGO"), Tipo::Inteiro);
     liga(edCodigoAg, QStringLiteral("CODIGO_AG"), Tipo::Inteiro);
@@ -162,6 +166,7 @@ void JanelaMandatos::reabreLista()
 {
     cdsLista.fecha();
     cdsLista.abre();
+    grdLista->resizeColumnsToContents();
 }
 
 QStringList JanelaMandatos::camposDoNovo() const

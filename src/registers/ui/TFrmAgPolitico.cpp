@@ -46,6 +46,7 @@ TFrmAgPolitico::TFrmAgPolitico(QWidget *pai)
     lblData->setStyleSheet(QStringLiteral("color: #a00000;"));
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
     edCodigo->setReadOnly(true);
+    edCodigo->setMaximumWidth(90);
     edCPF->setInputMask(QStringLiteral("999.999.999-99;_"));
     edUF->setMaximumWidth(40);
     const char *const tipos[] = {"PREFEITO", "VICE-PREFEITO", "VEREADOR", "VEREADOR-PRESIDENTE", "SECRETÁRIO MUNICIPAL",

@@ -56,6 +56,7 @@ TFrmTecnicoResponsavel::TFrmTecnicoResponsavel(QWidget *pai)
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
     chAtivo->setObjectName(QStringLiteral("chAtivo"));
     edCodigo->setReadOnly(true);
+    edCodigo->setMaximumWidth(90);
     edCPF->setInputMask(QStringLiteral("999.999.999-99;_"));
     edCNPJ->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
     edCEP->setInputMask(QStringLiteral("99999-999;_"));
