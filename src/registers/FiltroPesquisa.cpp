@@ -56,6 +56,25 @@ void FiltroPesquisa::comecaCom(const QString &campo, const QString &texto, bool 
     m_condicoes << campo + QStringLiteral(" LIKE ") + parametro(padrao + u'%') + ESCAPE;
 }
 
+void FiltroPesquisa::contem(const QString &campo, const QString &texto)
+{
+    m_condicoes << campo + QStringLiteral(" LIKE ") + parametro(u'%' + EscapaLike(texto) + u'%') + ESCAPE;
+}
+
+void FiltroPesquisa::igualNumero(const QString &campo, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    bool digitos = !t.isEmpty() && t.size() <= 9;
+    for (QChar c : t)
+        digitos = digitos && c >= u'0' && c <= u'9';
+    if (!digitos) {
+        m_condicoes << QStringLiteral("1 = 0");
+        return;
+    }
+    // Checked to be digits only (and within an INTEGER): written as a number.
+    m_condicoes << campo + QStringLiteral(" = ") + QString::number(t.toLongLong());
+}
+
 void FiltroPesquisa::igual(const QString &campo, const QString &texto)
 {
     m_condicoes << campo + QStringLiteral(" = ") + parametro(texto);

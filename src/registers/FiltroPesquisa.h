@@ -32,8 +32,13 @@ public:
     // `campo` begins with `texto`, case as typed. With `espacosCuringa` every
     // blank typed stands for any one character.
     void comecaCom(const QString &campo, const QString &texto, bool espacosCuringa = false);
+    // `campo` contains `texto` anywhere, case as typed.
+    void contem(const QString &campo, const QString &texto);
     // `campo` equals `texto`.
     void igual(const QString &campo, const QString &texto);
+    // `campo` equals the number `texto` holds. Only a text of digits is a
+    // number; any other text gives a condition that finds nothing.
+    void igualNumero(const QString &campo, const QString &texto);
     // A condition written by the program itself (a ticked list of fixed
     // items, for instance), never a typed text.
     void condicao(const QString &sql);

@@ -1,6 +1,11 @@
 #include "shell/ui/TFrmPrincipalPE2015.h"
 
+#include "registers/ui/TFrmAgPolitico.h"
+#include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
+#include "registers/ui/TFrmAgPoliticoOrdenador.h"
+#include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "sagres/ui/TfrmGeraArquivoTXT.h"
+#include "shell/ui/TFrmFundo.h"
 #include "shell/Ajuda.h"
 #include "shell/FuncoesJanela.h"
 #include "shell/Pastas.h"
@@ -37,6 +42,8 @@
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -501,6 +508,17 @@ void TFrmPrincipalPE2015::montaMenus()
     // The duplicate-register tool is started from here.
     ligaComando(Comando::AcertaCadastrosDuplicados, [] { PrincipalPE::acertaCadastrosDuplicados(); });
     ligaComando(Comando::GerarArquivos, [this] { abreFilha(new TfrmGeraArquivoTXT); });
+    // The registers over the backdrop; each is freed when it returns.
+    const auto sobreFundo = [](auto cria) {
+        return [cria] {
+            std::unique_ptr<QDialog> janela(cria());
+            MostraComFundo(janela.get());
+        };
+    };
+    ligaComando(Comando::AgentesPoliticos, sobreFundo([this] { return new TFrmAgPolitico(this); }));
+    ligaComando(Comando::GestoresPorUnidade, sobreFundo([this] { return new TFrmAgPoliticoGestorUnidade(this); }));
+    ligaComando(Comando::OrdenadoresPorUnidade, sobreFundo([this] { return new TFrmAgPoliticoOrdenador(this); }));
+    ligaComando(Comando::TecnicoResponsavel, sobreFundo([this] { return new TFrmTecnicoResponsavel(this); }));
 }
 
 void TFrmPrincipalPE2015::montaBarraStatus()

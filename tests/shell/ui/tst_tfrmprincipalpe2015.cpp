@@ -71,9 +71,8 @@ class TesteTFrmPrincipalPE2015 : public QObject
 private slots:
     void initTestCase() { qunsetenv("APPDATA"); }
 
-    // Every command is there, in its group and menu, in order; none has its
-    // window yet, so all are disabled but the duplicate-register tool (and
-    // the three buttons that open the menus).
+    // Every command is there, in its group and menu, in order; those whose
+    // window is not there yet are disabled.
     void comandos()
     {
         DialogoGravador dialogo;
@@ -88,9 +87,10 @@ private slots:
         QCOMPARE(descreve(janela.barraLateral()),
                  (QStringList{"S A G R E S", botao(gerar, true),
                               "Relacionamentos", botao(QStringLiteral("Relacionamentos SAGRES"), true),
-                              "Cadastros", botao(QStringLiteral("Agentes Políticos")),
-                              botao(QStringLiteral("Gestores por Unidade")), botao(QStringLiteral("Ordenadores por Unidade")),
-                              botao(QStringLiteral("Técnico Resp. Envio")),
+                              "Cadastros", botao(QStringLiteral("Agentes Políticos"), true),
+                              botao(QStringLiteral("Gestores por Unidade"), true),
+                              botao(QStringLiteral("Ordenadores por Unidade"), true),
+                              botao(QStringLiteral("Técnico Resp. Envio"), true),
                               "Utilitários", botao(utilitarios, true),
                               "Outros", botao(relatorios, true)}));
         QCOMPARE(janela.barraLateral()->widget(0)->findChild<QToolButton *>()->toolTip(),
