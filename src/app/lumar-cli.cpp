@@ -169,9 +169,16 @@ int comandoExport(const QCommandLineParser &parser)
                     << " linhas)";
                 err.flush();
             };
+        exportacao.somenteConsultas = parser.isSet(QStringLiteral("bare-queries"));
         const ExportacaoSagres::Resultado r = exportacao.executa(opcoes);
         if (terminal)
             err << "\r\033[K";
+        if (exportacao.somenteConsultas) {
+            for (const ExportacaoSagres::ConsultaMedida &c : exportacao.consultasMedidas())
+                saida() << "CONSULTA\t" << c.linhas << '\t' << c.arquivo << '\n';
+            saida().flush();
+            return exportacao.consultasMedidas().isEmpty() ? ExportParada : ExportOk;
+        }
 
         for (const EntradaStatus &e : exportacao.status())
             saida() << e.estado << '\t' << (e.linhas < 0 ? 0 : e.linhas) << '\t' << (e.tamanho.isEmpty() ? QStringLiteral("-") : e.tamanho)
@@ -226,7 +233,9 @@ Comandos:
   export            gera os arquivos do SAGRES: --month 01..13, --entity N,
                     --out PASTA; opcionais --unit CODIGO, --initial-files
                     yes|no, --chart yes|no, --only-entity, --answer
-                    stop|continue (padrão stop), --errors-pdf ARQUIVO.
+                    stop|continue (padrão stop), --errors-pdf ARQUIVO,
+                    --bare-queries (só as consultas dos geradores, sem
+                    arquivos: o piso do banco de dados, para medição).
                     Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado
                     (verificação, recusa, nada a exportar, cancelado);
                     3 falha (banco de dados, arquivos).
@@ -272,6 +281,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("only-entity"), QStringLiteral("Somente dados da prefeitura (export).")});
     parser.addOption({QStringLiteral("answer"), QStringLiteral("Resposta às perguntas: stop ou continue (export)."),
                       QStringLiteral("stop|continue")});
+    parser.addOption({QStringLiteral("bare-queries"),
+                      QStringLiteral("Só as consultas dos geradores, sem gravar arquivos (export; medição).")});
     parser.addOption({QStringLiteral("errors-pdf"), QStringLiteral("PDF do relatório de erros (export)."),
                       QStringLiteral("ARQUIVO")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export"));

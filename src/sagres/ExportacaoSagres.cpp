@@ -208,8 +208,30 @@ QString ExportacaoSagres::filtroEmpresa(const QString &alias) const
 // ---------------------------------------------------------------------------
 // The generator contract
 
+void ExportacaoSagres::executaSoConsulta(const Gerador &g)
+{
+    ConsultaMedida medida{PREFIXO + g.arquivo, 0};
+    if (!(g.inicial && opcoes.naoExportarIniciais)) {
+        Consulta q(m_conexao, g.consulta(*this));
+        if (g.parametros) {
+            const QVariantList valores = g.parametros(*this);
+            for (int i = 0; i < valores.size(); ++i)
+                q.parametro(i, valores.at(i));
+        }
+        q.abre();
+        while (q.proximo())
+            ++medida.linhas;
+        q.fecha();
+    }
+    m_consultas.append(medida);
+}
+
 void ExportacaoSagres::executaGerador(const Gerador &g)
 {
+    if (somenteConsultas) {
+        executaSoConsulta(g);
+        return;
+    }
     const QString caminho = CaminhoTXT + g.arquivo;
     const QString nome = PREFIXO + g.arquivo;
     m_arquivoAtual = caminho;

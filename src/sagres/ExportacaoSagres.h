@@ -112,6 +112,17 @@ public:
     // The entity filter with the query's own alias in place of TABEMPRESA.
     QString filtroEmpresa(const QString &alias) const;
 
+    // For the benchmark: every generator's query runs and its rows are
+    // fetched and thrown away; no file, status entry, check or record. What
+    // the database alone costs an export of the same state.
+    bool somenteConsultas = false;
+    struct ConsultaMedida
+    {
+        QString arquivo;
+        qint64 linhas = 0;
+    };
+    const QList<ConsultaMedida> &consultasMedidas() const { return m_consultas; }
+
     // Stop request ("Cancelar"); honoured after the file being written.
     void para() { Parar = true; }
 
@@ -187,6 +198,8 @@ private:
     Dialogo &m_dialogo;
     QList<LinhaArquivo> m_tabela;
     QList<EntradaStatus> m_status;
+    QList<ConsultaMedida> m_consultas;
+    void executaSoConsulta(const Gerador &gerador);
     int m_atual = -1; // ilst
     PacoteDados m_erros;
     bool m_erro = false;
