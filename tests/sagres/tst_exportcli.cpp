@@ -158,6 +158,28 @@ private slots:
         }
     }
 
+    // The benchmark's floor: the same run with only the generators' queries,
+    // every row fetched and no file written.
+    void soConsultas()
+    {
+        const QString pasta = m_pasta.path() + QStringLiteral("/consultas");
+        QVERIFY(QDir().mkpath(pasta));
+        const Execucao e = executa({QStringLiteral("--home"), demo(), QStringLiteral("export"), QStringLiteral("--month"),
+                                    QStringLiteral("03"), QStringLiteral("--entity"), QStringLiteral("1"),
+                                    QStringLiteral("--answer"), QStringLiteral("continue"), QStringLiteral("--out"), pasta,
+                                    QStringLiteral("--bare-queries")});
+        QVERIFY2(e.status == 0, qPrintable(e.erros));
+        const QStringList linhas = e.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 44);
+        qint64 total = 0;
+        for (const QString &l : linhas) {
+            QVERIFY2(l.startsWith(QStringLiteral("CONSULTA\t")), qPrintable(l));
+            total += l.section(QLatin1Char('\t'), 1, 1).toLongLong();
+        }
+        QVERIFY(total > 0);
+        QVERIFY(QDir(pasta).entryList(QDir::Files).isEmpty());
+    }
+
     void entradasInvalidas_data()
     {
         QTest::addColumn<QStringList>("argumentos");
