@@ -43,12 +43,6 @@ CampoLayout CampoEmpenho(const ExportacaoSagres &e, int largura, const QString &
     });
 }
 
-// The budget unit, zero-filled on the left to 10 and cut to 10.
-CampoLayout CampoUnidade()
-{
-    return CampoLayout::regraPropria(10, [](const Consulta &q) { return ZerosEsquerda(q.texto(QStringLiteral("UNIDADE")), 10); });
-}
-
 CampoLayout CampoAno(const QString &coluna)
 {
     return CampoLayout::regraPropria(4, [coluna](const Consulta &q) { return AnoDe(q.data(coluna)); });
@@ -58,12 +52,6 @@ CampoLayout CampoAno(const QString &coluna)
 QString Historico(const QString &produ)
 {
     return LimpaTexto(TiraQuebras(produ));
-}
-
-// The date filter of a column over the reference month, both days included.
-QString NoPeriodo(const ExportacaoSagres &e, const QString &coluna)
-{
-    return QStringLiteral("(%1 >= %2 AND %1 <= %3)").arg(coluna, e.sDtIni, e.sDtFim);
 }
 
 bool SemDigitos(const QString &s)
@@ -300,7 +288,7 @@ QString ConsultaInscritos(const ExportacaoSagres &e)
 Gerador RestosInscritos(ExportacaoSagres &e)
 {
     auto s = std::make_shared<EstadoInscritos>();
-    s->janeiro = e.sDtIni.mid(4, 2) == u"01";
+    s->janeiro = e.janeiro();
     s->ano = e.ano.toInt();
 
     Gerador g;
@@ -337,15 +325,15 @@ Gerador RestosInscritos(ExportacaoSagres &e)
         return CampoLayout::regraPropria(largura, [s, campo](const Consulta &) { return (*s).*campo; });
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
         CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
         CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
         CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoLayout::codigo(1, QStringLiteral("CATEGORIA")),
         CampoLayout::codigo(1, QStringLiteral("GRUPO")),
         CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
@@ -358,14 +346,14 @@ Gerador RestosInscritos(ExportacaoSagres &e)
         CampoLayout::valor(16, QStringLiteral("VADEM")),
         CampoLayout::regraPropria(510, [](const Consulta &q) { return Historico(q.texto(QStringLiteral("PRODU"))); }),
         deEstado(14, &EstadoInscritos::credor),
-        CampoLayout::regraPropria(6, [](const Consulta &q) { return q.texto(QStringLiteral("VINCODIGO_TCE")); }),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::valor(16, QStringLiteral("PROCESSADO")),
         CampoLayout::valor(16, QStringLiteral("NPROCESSADO")),
         deEstado(11, &EstadoInscritos::cpf),
         deEstado(9, &EstadoInscritos::licitacao),
         CampoLayout::codigo(2, QStringLiteral("ELEMENTO")),
         CampoLayout::fixo(8, QStringLiteral("00000000")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -387,12 +375,12 @@ Gerador EstornoRestos(ExportacaoSagres &e)
                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                               "LEFT JOIN DESPES R ON R.PKEMP = A.PKEMPA "
                               "WHERE (A.VADEM < 0) AND %1 %2 AND (B.BALCO LIKE '3211%')")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
+            .arg(ex.periodo(QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10, QStringLiteral("NUMEST")),
         CampoEmpenho(e, 7),
         CampoLayout::data(8, QStringLiteral("DATAEST")),
@@ -402,7 +390,7 @@ Gerador EstornoRestos(ExportacaoSagres &e)
             return produ.isEmpty() ? QStringLiteral("NAO INFORMADO") : Historico(produ);
         }),
         CampoLayout::fixo(1, QStringLiteral("0")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -424,7 +412,7 @@ QString ConsultaPagamentos(const ExportacaoSagres &e,
                                         "INNER JOIN DESCON D ON A.CONTA = D.CONTA ")
                          + juncoes
                          + QStringLiteral("WHERE %1 %2 AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0) ")
-                               .arg(NoPeriodo(e, QStringLiteral("A.DTLAN")), e.filtroEmpresa(QStringLiteral("C")));
+                               .arg(e.periodo(QStringLiteral("A.DTLAN")), e.filtroEmpresa(QStringLiteral("C")));
     return QStringLiteral("SELECT DISTINCT ") + colunas(QStringLiteral("A.CONTA"), QStringLiteral("D.CLASSPI")) + base
            + QStringLiteral("AND (NOT D.BALCO LIKE '3111%' OR D.BALCO IS NULL) UNION ALL SELECT DISTINCT ")
            + colunas(QStringLiteral("CAST('000000000000' AS VARCHAR(12))"), QStringLiteral("CAST('1' AS VARCHAR(2))"))
@@ -452,13 +440,13 @@ Gerador PagamentosRestos(ExportacaoSagres &e)
             v.erro(QStringLiteral("PAGAMENTOSRESTOS"), IdEmpenho(q), ERRO_UNIDADE_EMPENHO, SOLUCAO_UNIDADE_EMPENHO);
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("ID")),
         CampoLayout::data(8, QStringLiteral("DTLAN")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -523,9 +511,9 @@ Gerador ItemPagamentosRestos(ExportacaoSagres &e)
             v.erro(tipo, IdEmpenho(q), ERRO_UNIDADE_EMPENHO, SOLUCAO_UNIDADE_EMPENHO);
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("ID")),
         CampoLayout::valorComSinal(16, QStringLiteral("VALOR")),
@@ -541,9 +529,9 @@ Gerador ItemPagamentosRestos(ExportacaoSagres &e)
         CampoLayout::fixo(6, CodigoNumerico(QStringLiteral("0"), 6)),
         CampoLayout::fixo(12, CodigoNumerico(QStringLiteral("0"), 12)),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
         CampoLayout::regraPropria(7, [seq](const Consulta &) { return CodigoNumerico(QString::number(seq->item), 7); }),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -583,7 +571,7 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
                                   "INNER JOIN DESCON D ON R.CONTA = D.CONTA "
                                   "WHERE %1 %2 AND (C.BALCO LIKE '3211%') AND (R.VALOR > 0) "
                                   "ORDER BY R.PKEMP, R.ID")
-                       .arg(NoPeriodo(e, QStringLiteral("R.DTLAN")), e.filtroEmpresa(QStringLiteral("C"))));
+                       .arg(e.periodo(QStringLiteral("R.DTLAN")), e.filtroEmpresa(QStringLiteral("C"))));
         q.abre();
         while (q.proximo()) {
             const qint64 pkemp = q.inteiro(0);
@@ -605,12 +593,12 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
                               "WHERE %1 %2 AND (C.BALCO LIKE '3211%') "
                               "GROUP BY B.CODLO_ANT, B.NEMPG, A.PKEMP, B.DATAE "
                               "HAVING SUM(A.VAREC) <> 0")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
+            .arg(ex.periodo(QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::regraPropria(7, [s](const Consulta &q) {
             const auto id = s->pagamento.constFind(q.inteiro(QStringLiteral("PKEMP")));
@@ -624,7 +612,7 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
                                                        : QStringLiteral("5");
             return CodigoNumerico(tipo, 2);
         }),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -655,22 +643,22 @@ Gerador PagamentoRestoEstorno(ExportacaoSagres &e)
                    "INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND B.VINCODIGO = G.VINCODIGO "
                    "WHERE %1 AND (A.VALOR < 0) AND (C.BALCO LIKE '3211%') %2 "
                    "ORDER BY 5")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
+            .arg(ex.periodo(QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
         if (SemDigitos(q.texto(QStringLiteral("VINCODIGO_TCE"))))
             v.erro(QStringLiteral("ESTORNO PAGAMENTOS RESTOS"), IdEmpenho(q), ERRO_VINCULO, SOLUCAO_VINCULO);
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("ID")),
         CampoLayout::data(8, QStringLiteral("DTLAN")),
         CampoLayout::valorComSinal(16, QStringLiteral("VALOR")),
         CampoLayout::fixo(150, QStringLiteral("NADA INFORMADO")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -695,22 +683,22 @@ Gerador LiquidacaoRestos(ExportacaoSagres &e)
                               "INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
                               "WHERE %1 AND (B.BALCO LIKE '3211%') AND (A.VADEM > 0) %2 "
                               "GROUP BY 1, 2, 3, 4, 5, 6, 7")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
+            .arg(ex.periodo(QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
-        CampoLayout::regraPropria(4, [](const Consulta &q) { return q.texto(QStringLiteral("ANOEMPENHO")); }),
-        CampoUnidade(),
+        CampoLayout::zeros(),
+        CampoLayout::coluna(4, QStringLiteral("ANOEMPENHO")),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, QStringLiteral("DATAE")),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
-        CampoLayout::regraPropria(6, [](const Consulta &q) { return q.texto(QStringLiteral("VINCODIGO_TCE")); }),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::regraPropria(510, [](const Consulta &q) {
             const QString historico = Historico(q.texto(QStringLiteral("PRODU"))).left(510);
             return historico.isEmpty() ? QStringLiteral("NADA INFORMADO") : historico;
         }),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -730,18 +718,18 @@ Gerador LiquidacaoRestosEstorno(ExportacaoSagres &e)
                               "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
                               "WHERE %1 AND (B.BALCO LIKE '3211%') AND (A.VADEM < 0) %2 "
                               "GROUP BY 1, 2, 3, 4, 5")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
+            .arg(ex.periodo(QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DTEMP")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, QStringLiteral("DTLIQ")),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
         CampoLayout::fixo(150, QStringLiteral("NADA INFORMADO")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
