@@ -7,6 +7,7 @@
 #include "sagres/Geradores.h"
 
 #include "sagres/ExportacaoSagres.h"
+#include "sagres/GeradoresEmpenhos.h"
 #include "shell/Consulta.h"
 #include "shell/FuncoesTce.h"
 #include "shell/PacoteDados.h"
@@ -86,7 +87,9 @@ const QSet<QString> ELEMENTOS_FOLHA = {
 };
 
 // Court code of a bidding modality, by the words of the commitment's LICIT.
-QString ModalidadeLicitacao(const QString &licit)
+// Unlike the year's commitments (ModalidadeLicitacao), the inscription of a
+// carried-over one codes dispensa (6) and inexigibilidade (8) apart.
+QString ModalidadeLicitacaoRestos(const QString &licit)
 {
     static const QList<QPair<QString, QString>> regras = {
         {QStringLiteral("PREG"), QStringLiteral("0")},     {QStringLiteral("CONCORR"), QStringLiteral("1")},
@@ -119,23 +122,9 @@ QString TipoEmpenho(const QString &tpem)
 // carry none.
 QString NumeroLicitacao(const QString &numlic, const QString &modalidade)
 {
-    if (numlic.isEmpty())
+    if (numlic.isEmpty() || modalidade == u"9" || modalidade == u"6")
         return {};
-    QString numero;
-    const qsizetype barra = numlic.indexOf(QLatin1Char('/'));
-    if (barra < 0) {
-        numero = CompletaZeros(numlic, 9);
-    } else {
-        numero = numlic.left(barra).right(5);
-        const QString ano = numlic.mid(barra + 1, 10).trimmed();
-        if (ano.startsWith(QLatin1Char('0')) || ano.startsWith(QLatin1Char('1')))
-            numero = CompletaZeros(numero + QStringLiteral("20") + ano, 9);
-        else if (ano.startsWith(QLatin1Char('9')))
-            numero = CompletaZeros(numero + QStringLiteral("19") + ano, 9);
-    }
-    if (modalidade == u"9" || modalidade == u"6")
-        return {};
-    return CodigoNumerico(numero, 9);
+    return CodigoNumerico(NumeroLicitacaoEmpenho(numlic), 9);
 }
 
 // What RestosInscritos works out once per run and per row.
@@ -199,7 +188,7 @@ void ValidaInscrito(EstadoInscritos &s, const Consulta &q, ValidacaoLinha &v)
         }
     }
 
-    s.modalidade = ModalidadeLicitacao(q.texto(QStringLiteral("LICIT")));
+    s.modalidade = ModalidadeLicitacaoRestos(q.texto(QStringLiteral("LICIT")));
     s.tipo = TipoEmpenho(q.texto(QStringLiteral("TPEM")));
     s.licitacao = NumeroLicitacao(q.texto(QStringLiteral("NUMLIC")), s.modalidade);
     const QString agCpf = q.texto(QStringLiteral("AG_CPF"));
