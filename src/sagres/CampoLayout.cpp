@@ -33,6 +33,21 @@ CampoLayout CampoLayout::data(int largura, const QString &coluna)
     return {largura, [coluna](const Consulta &q) { return DataSagres(q.data(coluna)); }};
 }
 
+CampoLayout CampoLayout::coluna(int largura, const QString &coluna)
+{
+    return {largura, [coluna](const Consulta &q) { return q.texto(coluna); }};
+}
+
+CampoLayout CampoLayout::zeros()
+{
+    return fixo(6, QStringLiteral("000000"));
+}
+
+CampoLayout CampoLayout::unidade(const QString &coluna)
+{
+    return {10, [coluna](const Consulta &q) { return ZerosEsquerda(q.texto(coluna), 10); }};
+}
+
 CampoLayout CampoLayout::regraPropria(int largura, Regra regra)
 {
     return {largura, std::move(regra)};

@@ -40,6 +40,12 @@ struct CampoLayout
     static CampoLayout valorComSinal(int largura, const QString &coluna);
     // A date as the court writes it (DataSagres: ddmmyyyy).
     static CampoLayout data(int largura, const QString &coluna);
+    // The column's text as it stands.
+    static CampoLayout coluna(int largura, const QString &coluna);
+    // The six zeros that open and close most records.
+    static CampoLayout zeros();
+    // A budget unit code, zero-filled on the left to 10 and cut to 10.
+    static CampoLayout unidade(const QString &coluna = QStringLiteral("UNIDADE"));
     // Any other rule.
     static CampoLayout regraPropria(int largura, Regra regra);
 };

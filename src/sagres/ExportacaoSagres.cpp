@@ -205,6 +205,28 @@ QString ExportacaoSagres::filtroEmpresa(const QString &alias) const
     return f.replace(QStringLiteral("TABEMPRESA."), alias + QLatin1Char('.'));
 }
 
+QString ExportacaoSagres::filtroNaColuna(const QString &coluna) const
+{
+    QString f = FILTRO_EMPRESA;
+    return f.replace(QStringLiteral("TABEMPRESA.EMPRESA"), coluna);
+}
+
+QString ExportacaoSagres::mes() const
+{
+    // sDtIni is a date literal, 'dd.mm.yyyy'.
+    return sDtIni.mid(4, 2);
+}
+
+bool ExportacaoSagres::janeiro() const
+{
+    return mes() == u"01";
+}
+
+QString ExportacaoSagres::periodo(const QString &coluna) const
+{
+    return QStringLiteral("(%1 >= %2 AND %1 <= %3)").arg(coluna, sDtIni, sDtFim);
+}
+
 // ---------------------------------------------------------------------------
 // The generator contract
 

@@ -111,6 +111,15 @@ public:
     static QString FormataEmpenho(const QString &numero, const QString &formato);
     // The entity filter with the query's own alias in place of TABEMPRESA.
     QString filtroEmpresa(const QString &alias) const;
+    // The entity filter with another column (the ledger's UG, an
+    // appropriation's EMPRESA) in place of TABEMPRESA.EMPRESA.
+    QString filtroNaColuna(const QString &coluna) const;
+    // The reference month, "01" to "12", from the period's first day
+    // ("12" for the year's closing, whose period is 31 December).
+    QString mes() const;
+    bool janeiro() const;
+    // A column within the run's period, both days included.
+    QString periodo(const QString &coluna) const;
 
     // For the benchmark: every generator's query runs and its rows are
     // fetched and thrown away; no file, status entry, check or record. What

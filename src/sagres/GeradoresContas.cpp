@@ -23,16 +23,6 @@
 
 namespace {
 
-const QString ZEROS = QStringLiteral("000000");
-
-// The entity filter with its column TABEMPRESA.EMPRESA replaced by another
-// column (the ledger's UG, for instance).
-QString filtroNaColuna(const ExportacaoSagres &e, const QString &coluna)
-{
-    QString f = e.FILTRO_EMPRESA;
-    return f.replace(QStringLiteral("TABEMPRESA.EMPRESA"), coluna);
-}
-
 QString aspas(const QString &texto)
 {
     QString t = texto;
@@ -153,21 +143,21 @@ Gerador ElencoContas(ExportacaoSagres &e)
         s->nivel = NivelDaConta(s->d);
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
         CampoLayout::regraPropria(20, [s](const Consulta &) { return ZerosDireita(s->d, 20); }),
         CampoLayout::texto(80, QStringLiteral("TITCO")),
         CampoLayout::regraPropria(8, [s](const Consulta &) { return s->d.left(8); }),
         CampoLayout::regraPropria(120, [s](const Consulta &) { return s->funcao; }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("NATUREZA")); }),
+        CampoLayout::coluna(1, QStringLiteral("NATUREZA")),
         CampoLayout::regraPropria(200, [s](const Consulta &) { return s->funcao; }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("ESCRITURACAO")); }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("SISTEMA")); }),
+        CampoLayout::coluna(1, QStringLiteral("ESCRITURACAO")),
+        CampoLayout::coluna(1, QStringLiteral("SISTEMA")),
         CampoLayout::regraPropria(1, [s](const Consulta &) { return s->d.left(1); }),
         CampoLayout::regraPropria(20, [s](const Consulta &) { return ZerosDireita(s->nivel.superior, 20); }),
         CampoLayout::regraPropria(2, [s](const Consulta &) { return CodigoNumerico(QString::number(s->nivel.nivel), 2); }),
         CampoLayout::codigo(2, QStringLiteral("ESPECIFIC")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -224,15 +214,15 @@ Gerador CadastroContas(ExportacaoSagres &)
         }
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(12, [](const Consulta &q) { return CodigoNumerico(FormataConta(q.texto(QStringLiteral("CONTA"))), 12); }),
         CampoLayout::regraPropria(3, [](const Consulta &q) { return ZerosEsquerda(q.texto(QStringLiteral("BANCO")), 3); }),
         CampoLayout::regraPropria(6, [](const Consulta &q) { return ZerosEsquerda(FormataAgencia(q.texto(QStringLiteral("AGENCIA"))), 6); }),
         CampoLayout::regraPropria(60, [](const Consulta &q) { return LimpaTexto(q.texto(QStringLiteral("RECUR"))); }),
         CampoLayout::regraPropria(20, [](const Consulta &q) { return ZerosDireita(q.texto(QStringLiteral("BALCO_TCE")), 20); }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -266,14 +256,14 @@ Gerador ConciliacaoBancaria(ExportacaoSagres &)
     g.valida = [sequencia](const Consulta &, ValidacaoLinha &) { ++*sequencia; };
     static const QRegularExpression digito(QStringLiteral("[0-9]"));
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(12, [](const Consulta &q) {
             if (q.texto(QStringLiteral("BALCO")).startsWith(QLatin1String("3111")))
                 return CodigoNumerico(QStringLiteral("0"), 12);
             return CodigoNumerico(q.texto(QStringLiteral("CONTA")).trimmed(), 12);
         }),
         CampoLayout::regraPropria(8, [sequencia](const Consulta &) { return CodigoNumerico(QString::number(*sequencia), 8); }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("GRUPO")); }),
+        CampoLayout::coluna(1, QStringLiteral("GRUPO")),
         CampoLayout::regraPropria(150, [](const Consulta &q) {
             const QString nome = LimpaTexto(q.texto(QStringLiteral("NOME")));
             return nome.isEmpty() ? QStringLiteral("SEM DESCRICAO") : nome;
@@ -281,11 +271,11 @@ Gerador ConciliacaoBancaria(ExportacaoSagres &)
         CampoLayout::data(8, QStringLiteral("DTLAN")),
         CampoLayout::fixo(11, CodigoNumerico(QStringLiteral("0"), 11)),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
         CampoLayout::regraPropria(1, [](const Consulta &q) {
             return q.texto(QStringLiteral("CHEQN")).contains(digito) ? QStringLiteral("1") : QStringLiteral("4");
         }),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -312,11 +302,11 @@ Gerador SaldoInicial(ExportacaoSagres &)
                + entidades + QStringLiteral(" GROUP BY 1, 2, 3 ");
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(12, [](const Consulta &q) { return CodigoNumerico(q.texto(QStringLiteral("CONTA")).trimmed(), 12); }),
         CampoLayout::valor(16, QStringLiteral("SALDOINICIAL")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -353,15 +343,15 @@ Gerador SaldoMensal(ExportacaoSagres &)
                + QStringLiteral("HAVING COUNT(*) > 0 ORDER BY 1, 2, 3, 4");
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(12, [](const Consulta &q) { return CodigoNumerico(q.texto(QStringLiteral("CONTA")).trimmed(), 12); }),
         // The bank balances go without sign, the cash total with it.
         CampoLayout::regraPropria(16, [](const Consulta &q) {
             const Moeda valor = q.moeda(QStringLiteral("VALOR"));
             return q.inteiro(QStringLiteral("ORDEM")) == 2 ? CampoValorComSinal(16, valor) : CampoValor(16, valor);
         }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -393,7 +383,7 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
     g.consulta = [](const ExportacaoSagres &e) {
         const QString de = QStringLiteral("FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON A.BALCO = B.BALCO "
                                           "INNER JOIN TABEMPRESA C ON C.EMPRESA = A.UG WHERE (B.ESCRITURACAO = 'S') ")
-                           + filtroNaColuna(e, QStringLiteral("A.UG"));
+                           + e.filtroNaColuna(QStringLiteral("A.UG"));
         if (e.opcoes.referencia == u"13")
             // The closing: the opening balance of the closing entries (month
             // 13), the movements of both closing months, the balance after
@@ -426,7 +416,7 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
         };
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(20, [](const Consulta &q) { return ZerosDireita(q.texto(QStringLiteral("BALCO")), 20); }),
         CampoLayout::valor(16, QStringLiteral("SALDO_INICIAL")),
         CampoLayout::regraPropria(1, ladoDe(QStringLiteral("SALDO_INICIAL"))),
@@ -436,7 +426,7 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
         CampoLayout::regraPropria(1, ladoDe(QStringLiteral("SALDO_FINAL"))),
         CampoLayout::fixo(16, CodigoNumerico(QStringLiteral("0,00"), 16)),
         CampoLayout::fixo(16, CodigoNumerico(QStringLiteral("0,00"), 16)),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -465,7 +455,7 @@ QString consultaContasCorrentes(const ExportacaoSagres &e, const QStringList &ex
                            "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO "
                            "AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "
                            "WHERE (CONPLA_TCE.ESCRITURACAO = 'S') ")
-                       + filtroNaColuna(e, QStringLiteral("CONDIA_TCE.UG"));
+                       + e.filtroNaColuna(QStringLiteral("CONDIA_TCE.UG"));
     const auto periodo = [&](bool semCodigo) {
         if (abertura)
             return anual ? QStringLiteral(" AND (CONDIA_TCE.IE < 32) ")
@@ -581,18 +571,18 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
             .arg(QString::number(e.opcoes.unidade.toLongLong()), aspas(e.ano), aspas(mes));
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(20, [](const Consulta &q) { return ZerosDireita(q.texto(QStringLiteral("BALCO")), 20); }),
         CampoLayout::regraPropria(30, [](const Consulta &q) { return q.texto(QStringLiteral("CONTACORRENTE")).trimmed(); }),
         CampoLayout::valor(16, QStringLiteral("SALDO_INICIAL")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("SALDO_INICIAL_DC")); }),
+        CampoLayout::coluna(1, QStringLiteral("SALDO_INICIAL_DC")),
         CampoLayout::valor(16, QStringLiteral("DEBITO")),
         CampoLayout::valor(16, QStringLiteral("CREDITO")),
         CampoLayout::valor(16, QStringLiteral("SALDO_FINAL")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("SALDO_FINAL_DC")); }),
+        CampoLayout::coluna(1, QStringLiteral("SALDO_FINAL_DC")),
         CampoLayout::fixo(16, CodigoNumerico(QStringLiteral("0,00"), 16)),
         CampoLayout::fixo(16, CodigoNumerico(QStringLiteral("0,00"), 16)),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }

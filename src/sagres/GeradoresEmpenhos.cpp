@@ -19,12 +19,6 @@ const QString NADA_INFORMADO = QStringLiteral("NADA INFORMADO");
 const QString NAO_INFORMADO = QStringLiteral("NAO INFORMADO");
 const QString TABELA_SUBELEMENTOS = QStringLiteral("TCEPE_SUBELEMDESP_2015.XML");
 
-// The budget unit as the court numbers it.
-CampoLayout unidade()
-{
-    return CampoLayout::regraPropria(10, [](const Consulta &q) { return ZerosEsquerda(q.texto(QStringLiteral("UNIDADE")), 10); });
-}
-
 // A commitment number in the form the entity numbers them (TipoNEMPG).
 CampoLayout empenho(const ExportacaoSagres *e, const QString &coluna = QStringLiteral("NEMPG"))
 {
@@ -33,20 +27,9 @@ CampoLayout empenho(const ExportacaoSagres *e, const QString &coluna = QStringLi
     });
 }
 
-CampoLayout zeros(const ExportacaoSagres &e)
-{
-    return CampoLayout::fixo(6, e.zeros);
-}
-
 CampoLayout anoDe(const QString &coluna)
 {
     return CampoLayout::regraPropria(4, [coluna](const Consulta &q) { return q.data(coluna).toString(QStringLiteral("yyyy")); });
-}
-
-// "{ini}" and "{fim}" of a column: the period of the run, both days included.
-QString periodo(const ExportacaoSagres &e, const QString &coluna)
-{
-    return QStringLiteral("(%1 >= %2 AND %1 <= %3)").arg(coluna, e.sDtIni, e.sDtFim);
 }
 
 // The history of a commitment: the first row of its number in its sheet.
@@ -197,7 +180,7 @@ QString consultaAlteracao(const ExportacaoSagres &e, const QString &soma, const 
                             "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                             "LEFT JOIN DESPES P ON P.PKEMP = A.PKEMPA "
                             "WHERE ")
-           + condicao + e.filtroEmpresa(QStringLiteral("B")) + QStringLiteral(" AND ") + periodo(e, QStringLiteral("A.DATAE"))
+           + condicao + e.filtroEmpresa(QStringLiteral("B")) + QStringLiteral(" AND ") + e.periodo(QStringLiteral("A.DATAE"))
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
 }
 
@@ -205,9 +188,9 @@ LayoutRegistro layoutAlteracao(const ExportacaoSagres &e)
 {
     const ExportacaoSagres *run = &e;
     return {
-        zeros(e),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
-        unidade(),
+        CampoLayout::unidade(),
         empenho(run, QStringLiteral("NUMEST")),
         empenho(run),
         CampoLayout::data(8, QStringLiteral("DATAE")),
@@ -215,7 +198,7 @@ LayoutRegistro layoutAlteracao(const ExportacaoSagres &e)
         CampoLayout::regraPropria(150, [](const Consulta &q) {
             return LimpaTexto(HistoricoSagres(q.texto(QStringLiteral("PRODU")), NAO_INFORMADO)).left(150);
         }),
-        zeros(e),
+        CampoLayout::zeros(),
     };
 }
 
@@ -261,15 +244,15 @@ const QString RATEIO = QStringLiteral(
 LayoutRegistro layoutEstorno(const ExportacaoSagres &e, const QString &data)
 {
     return {
-        zeros(e),
+        CampoLayout::zeros(),
         anoDe(QStringLiteral("DTEMP")),
-        unidade(),
+        CampoLayout::unidade(),
         empenho(&e),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, data),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
         CampoLayout::fixo(150, NADA_INFORMADO),
-        zeros(e),
+        CampoLayout::zeros(),
     };
 }
 
@@ -361,7 +344,7 @@ Gerador Empenhos(ExportacaoSagres &e)
                                 "INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV "
                                 "LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA "
                                 "WHERE (A.VADEM > 0) AND (A.REFORCO = '' OR A.REFORCO IS NULL) AND (B.EXTRA = 'N') ")
-               + e.filtroEmpresa(QStringLiteral("B")) + QStringLiteral("AND ") + periodo(e, QStringLiteral("A.DATAE"))
+               + e.filtroEmpresa(QStringLiteral("B")) + QStringLiteral("AND ") + e.periodo(QStringLiteral("A.DATAE"))
                + QStringLiteral(" ORDER BY A.NEMPG");
     };
     g.valida = [run, linha, tabelas](const Consulta &q, ValidacaoLinha &v) { validaEmpenho(*run, *tabelas, *linha, q, v); };
@@ -369,15 +352,15 @@ Gerador Empenhos(ExportacaoSagres &e)
         return CampoLayout::regraPropria(largura, [linha, campo](const Consulta &) { return (*linha).*campo; });
     };
     g.layout = {
-        zeros(e),
+        CampoLayout::zeros(),
         anoDe(QStringLiteral("DATAE")),
-        unidade(),
+        CampoLayout::unidade(),
         CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
         CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
         CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
         CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
-        zeros(e),
+        CampoLayout::zeros(),
         CampoLayout::codigo(1, QStringLiteral("CATEGORIA")),
         CampoLayout::codigo(1, QStringLiteral("GRUPO")),
         CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
@@ -391,10 +374,10 @@ Gerador Empenhos(ExportacaoSagres &e)
         derivado(510, &LinhaEmpenho::historico),
         derivado(14, &LinhaEmpenho::credor),
         derivado(9, &LinhaEmpenho::licitacao),
-        CampoLayout::regraPropria(6, [](const Consulta &q) { return q.texto(QStringLiteral("VINCODIGO_TCE")); }),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::regraPropria(11, [](const Consulta &q) { return CodigoNumerico(SoNumeros(q.texto(QStringLiteral("AG_CPF"))), 11); }),
         CampoLayout::codigo(2, QStringLiteral("ELEMENTO")),
-        zeros(e),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -445,15 +428,15 @@ Gerador Liquidacao(ExportacaoSagres &e)
                               "INNER JOIN DESFOR C ON C.CODIF = P.CODIF "
                               "INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
                               "WHERE ")
-               + periodo(e, QStringLiteral("A.DATAE")) + QStringLiteral(" AND (B.EXTRA = 'N') ") + SEM_RESTOS_B
+               + e.periodo(QStringLiteral("A.DATAE")) + QStringLiteral(" AND (B.EXTRA = 'N') ") + SEM_RESTOS_B
                + QStringLiteral(" AND (A.VADEM > 0) ") + e.filtroEmpresa(QStringLiteral("B"))
                + QStringLiteral(" GROUP BY B.CODLO, P.NEMPG, A.NUMSUB, A.DATAE, A.PRODU, (B.VINGRUPO||B.VINCODIGO)");
     };
     const ExportacaoSagres *run = &e;
     g.layout = {
-        zeros(e),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
-        unidade(),
+        CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, QStringLiteral("DATAE")),
@@ -463,8 +446,8 @@ Gerador Liquidacao(ExportacaoSagres &e)
         CampoLayout::fixo(5, CodigoNumerico(QStringLiteral("0"), 5)),
         CampoLayout::fixo(2, CodigoNumerico(QStringLiteral("0"), 2)),
         CampoLayout::regraPropria(510, [](const Consulta &q) { return HistoricoSagres(q.texto(QStringLiteral("PRODU")), NADA_INFORMADO); }),
-        CampoLayout::regraPropria(6, [](const Consulta &q) { return q.texto(QStringLiteral("VINCODIGO_TCE")); }),
-        zeros(e),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -483,24 +466,24 @@ Gerador Pagamentos(ExportacaoSagres &e)
                               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                               "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO "
                               "WHERE ")
-               + periodo(e, QStringLiteral("A.DTLAN")) + QStringLiteral(" AND (C.EXTRA = 'N')  AND (A.VALOR > 0) ")
+               + e.periodo(QStringLiteral("A.DTLAN")) + QStringLiteral(" AND (C.EXTRA = 'N')  AND (A.VALOR > 0) ")
                + e.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" UNION "
                                 "SELECT DISTINCT CAST(T.CODLO AS VARCHAR(8)) AS UNIDADE, CAST(B.NEMPG AS INTEGER) AS NEMPG, "
                                 "CAST(COALESCE(A.NUMSUB, 1) AS INTEGER) AS NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN ")
-               + RETENCOES + QStringLiteral("WHERE ") + periodo(e, QStringLiteral("A.DTLAN"))
+               + RETENCOES + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN"))
                + QStringLiteral(" AND (C.EXTRA = 'N')  AND (S.COMP = 'S')  AND (A.VAREC < 0) ")
                + e.filtroEmpresa(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1,4");
     };
     const ExportacaoSagres *run = &e;
     g.layout = {
-        zeros(e),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
-        unidade(),
+        CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, QStringLiteral("DTLAN")),
-        zeros(e),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -515,16 +498,16 @@ Gerador ItemPagamento(ExportacaoSagres &e)
         return QStringLiteral("SELECT C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.CONTA, A.CHEQN, E.BANCO, E.AGENCIA, "
                               "(B.VINGRUPO||B.VINCODIGO) AS VINCODIGO_TCE, E.CLASSPI, A.ITEM, E.BALCO, "
                               "SUM(A.VALOR) AS VALOR ")
-               + RATEIO + QStringLiteral("WHERE ") + periodo(e, QStringLiteral("A.DTLAN"))
+               + RATEIO + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN"))
                + QStringLiteral(" AND (C.EXTRA = 'N') ") + SEM_RESTOS_C
                + QStringLiteral(" AND (A.VALOR > 0)  AND (A.CHEQN <> 'DESCONTO') ") + e.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11 ORDER BY 1,2,3,10");
     };
     const ExportacaoSagres *run = &e;
     g.layout = {
-        zeros(e),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
-        unidade(),
+        CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
@@ -535,12 +518,12 @@ Gerador ItemPagamento(ExportacaoSagres &e)
         CampoLayout::codigo(6, QStringLiteral("CHEQN")),
         CampoLayout::fixo(11, QStringLiteral("00000000000")),
         CampoLayout::fixo(3, QStringLiteral("000")),
-        CampoLayout::fixo(6, QStringLiteral("000000")),
+        CampoLayout::zeros(),
         CampoLayout::fixo(12, QStringLiteral("000000000000")),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
         CampoLayout::codigo(7, QStringLiteral("ITEM")),
-        zeros(e),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -555,19 +538,19 @@ Gerador Retencao(ExportacaoSagres &e)
         return QStringLiteral("SELECT DISTINCT T.CODLO AS UNIDADE, B.NEMPG, COALESCE(A.NUMSUB, 1) AS NUMSUB, "
                               "CASE SUBSTRING(D.CODRE FROM 1 FOR 7)    WHEN '1113.05' THEN '1'    WHEN '1112.04' THEN '2'    "
                               "ELSE '5'  END AS TIPO, SUM(A.VAREC) AS VAREC ")
-               + RETENCOES + QStringLiteral("WHERE ") + periodo(e, QStringLiteral("A.DTLAN")) + e.filtroEmpresa(QStringLiteral("C"))
+               + RETENCOES + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN")) + e.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" AND (C.EXTRA = 'N')  AND (S.COMP = 'S') GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3");
     };
     const ExportacaoSagres *run = &e;
     g.layout = {
-        zeros(e),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
-        unidade(),
+        CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::valorComSinal(16, QStringLiteral("VAREC")),
         CampoLayout::codigo(2, QStringLiteral("TIPO")),
-        zeros(e),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -581,7 +564,7 @@ Gerador PagamentoEstorno(ExportacaoSagres &e)
     g.consulta = [](const ExportacaoSagres &e) {
         return QStringLiteral("SELECT DISTINCT B.DATAE AS DTEMP, C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.DTLAN, "
                               "(SUM(A.VALOR)*-1) AS VALOR ")
-               + RATEIO + QStringLiteral("WHERE ") + periodo(e, QStringLiteral("A.DTLAN"))
+               + RATEIO + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN"))
                + QStringLiteral(" AND (C.EXTRA = 'N')  AND (A.VALOR < 0)  AND (A.CHEQN <> 'DESCONTO') ") + SEM_RESTOS_C
                + e.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY B.DATAE, C.CODLO, A.NEMPG, A.NUMSUB, A.DTLAN");
@@ -605,7 +588,7 @@ Gerador LiquidacaoEstorno(ExportacaoSagres &e)
                               "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
                               "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUBA = A.NUMSUB "
                               "WHERE ")
-               + periodo(e, QStringLiteral("A.DATAE")) + SEM_RESTOS_B
+               + e.periodo(QStringLiteral("A.DATAE")) + SEM_RESTOS_B
                + QStringLiteral(" AND (A.VADEM < 0)  AND (B.EXTRA = 'N') ") + e.filtroEmpresa(QStringLiteral("B"))
                + QStringLiteral(" GROUP BY 1,2,3,4,5");
     };

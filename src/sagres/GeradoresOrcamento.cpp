@@ -15,32 +15,14 @@
 
 namespace {
 
-const QString ZEROS = QStringLiteral("000000");
 const QString TIPO_DOTACAO = QStringLiteral("DOTAÇÃO");
 const QString SOLUCAO_FICHAS = QStringLiteral("INFORME NO MODULO CONTAS, DESPESA, MANUTENÇÃO DAS FICHAS");
-
-// The reference month, "01" to "12", from the period's first day ('dd.mm.yyyy').
-QString mesDe(const ExportacaoSagres &e)
-{
-    return e.sDtIni.mid(4, 2);
-}
-
-bool janeiro(const ExportacaoSagres &e)
-{
-    return mesDe(e) == u"01";
-}
 
 // A law or decree number as the court takes it: five digits and the year of
 // the run (the field's width of 9 cuts what does not fit).
 QString lei(const QString &numero, const QString &ano)
 {
     return CodigoNumerico(numero, 5) + ano;
-}
-
-// The unit code zero-filled on the left to 10 and cut to 10.
-QString unidade(const QString &codlo)
-{
-    return ZerosEsquerda(codlo, 10);
 }
 
 // The action type of TABPROJATIV.TIPO: projects "1", activities "2", the
@@ -98,11 +80,6 @@ struct Elementos
 CampoLayout campoLei(const QString &coluna, const QString &ano)
 {
     return CampoLayout::regraPropria(9, [coluna, ano](const Consulta &q) { return lei(q.texto(coluna), ano); });
-}
-
-CampoLayout campoUnidade(const QString &coluna)
-{
-    return CampoLayout::regraPropria(10, [coluna](const Consulta &q) { return unidade(q.texto(coluna)); });
 }
 
 // A revenue code's digits zero-filled on the right to 11.
@@ -176,7 +153,7 @@ Gerador Orcamento(ExportacaoSagres &e)
                    QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DA LDO, LEI DA LDO"));
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
         CampoLayout::data(8, QStringLiteral("DTVIGENCIA_LOA")),
         campoLei(QStringLiteral("LEI_ORC"), ano),
@@ -184,7 +161,7 @@ Gerador Orcamento(ExportacaoSagres &e)
         campoLei(QStringLiteral("LEI_LDO"), ano),
         CampoLayout::data(8, QStringLiteral("DTVIGENCIA_PPA")),
         campoLei(QStringLiteral("LEI_PPA"), ano),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -212,7 +189,7 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
             *conexao, QStringLiteral("SELECT NOME FROM TABUNIDADE WHERE COALESCE(CODLO,'') LIKE ?"));
     };
     g.consulta = [](const ExportacaoSagres &x) {
-        const QString data = janeiro(x) ? QString()
+        const QString data = x.janeiro() ? QString()
                                         : QStringLiteral(" AND (T.DT_INSERIR >= ") + x.sDtIni
                                               + QStringLiteral(" AND T.DT_INSERIR<= ") + x.sDtFim + QStringLiteral(")");
         const QString entidades = x.filtroEmpresa(QStringLiteral("D"));
@@ -265,11 +242,11 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
                    QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"));
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
-        campoUnidade(QStringLiteral("UNIDADE")),
+        CampoLayout::zeros(),
+        CampoLayout::unidade(QStringLiteral("UNIDADE")),
         CampoLayout::texto(50, QStringLiteral("NOME")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -284,7 +261,7 @@ Gerador Programas(ExportacaoSagres &)
     g.arquivo = QStringLiteral("Programas.txt");
     g.legenda = QStringLiteral("3. PROGRAMAS");
     g.consulta = [](const ExportacaoSagres &x) {
-        const QString data = janeiro(x) ? QString()
+        const QString data = x.janeiro() ? QString()
                                         : QStringLiteral(" WHERE (A.DT_INSERIR >= ") + x.sDtIni
                                               + QStringLiteral(" AND A.DT_INSERIR<= ") + x.sDtFim + QStringLiteral(")");
         return QStringLiteral("SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS FROM TABPROGRAMA A "
@@ -297,7 +274,7 @@ Gerador Programas(ExportacaoSagres &)
                    QStringLiteral("INFORME NO MODULO PPA/LDO MENU CADASTRO, TABELA DE PROGRAMAS"));
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         // One character short of the field, which therefore always ends in a space.
         CampoLayout::regraPropria(70,
@@ -311,7 +288,7 @@ Gerador Programas(ExportacaoSagres &)
                                           objetivos = QStringLiteral("NADA INFORMADO");
                                       return TiraQuebras(LimpaTexto(objetivos)).left(149);
                                   }),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -326,7 +303,7 @@ Gerador Acao(ExportacaoSagres &)
     g.arquivo = QStringLiteral("Acao.txt");
     g.legenda = QStringLiteral("4. AÇÃO");
     g.consulta = [](const ExportacaoSagres &x) {
-        const QString data = janeiro(x) ? QString()
+        const QString data = x.janeiro() ? QString()
                                         : QStringLiteral(" WHERE (TABPROJATIV.DT_INSERIR >= ") + x.sDtIni
                                               + QStringLiteral(" AND TABPROJATIV.DT_INSERIR<= ") + x.sDtFim
                                               + QStringLiteral(")");
@@ -342,11 +319,11 @@ Gerador Acao(ExportacaoSagres &)
                    QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, PROJETO"));
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
         CampoLayout::texto(70, QStringLiteral("NOME")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("TIPO_ACAO")); }),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::coluna(1, QStringLiteral("TIPO_ACAO")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -357,7 +334,7 @@ Gerador Acao(ExportacaoSagres &)
 // The filter of the appropriations of the month (every one in January).
 QString filtroDotacao(const ExportacaoSagres &x)
 {
-    if (janeiro(x))
+    if (x.janeiro())
         return QStringLiteral(" AND (D.EXTRA = 'N') ");
     return QStringLiteral(" AND (D.DT_INSERIR>= ") + x.sDtIni + QStringLiteral(" AND D.DT_INSERIR<= ") + x.sDtFim
            + QStringLiteral(") AND (D.EXTRA = 'N') ");
@@ -426,18 +403,18 @@ Gerador Dotacao(ExportacaoSagres &e)
     };
     const QString ano = e.ano;
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
-        campoUnidade(QStringLiteral("UNIDADE")),
+        CampoLayout::unidade(QStringLiteral("UNIDADE")),
         CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
         CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
         CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
         CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::fixo(6, ZEROS),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CATEGORIA")); }),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("GRUPO")); }),
+        CampoLayout::zeros(),
+        CampoLayout::coluna(1, QStringLiteral("CATEGORIA")),
+        CampoLayout::coluna(1, QStringLiteral("GRUPO")),
         CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
         CampoLayout::regraPropria(2, [estado](const Consulta &) { return CodigoNumerico(estado->elemento, 2); }),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
@@ -486,7 +463,7 @@ Gerador RelacionamentoReceitaOrcamentaria(ExportacaoSagres &)
                + SEM_73329900.arg(QStringLiteral("X.CODRE_ORIGEM")) + QStringLiteral(" ORDER BY 1");
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         campoReceita(QStringLiteral("CODRE")),
         // A name of four characters or fewer (an acronym) is filled out with dots.
         CampoLayout::regraPropria(80,
@@ -496,7 +473,7 @@ Gerador RelacionamentoReceitaOrcamentaria(ExportacaoSagres &)
                                   }),
         CampoLayout::regraPropria(11, [](const Consulta &q) { return SoNumeros(q.texto(QStringLiteral("CODRE_ORIGEM"))); }),
         CampoLayout::fixo(20, ZerosDireita(QStringLiteral("621200000"), 20)),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -524,7 +501,7 @@ Gerador PrevisaoReceita(ExportacaoSagres &e)
                       + entidades
                       + QStringLiteral(" AND (COALESCE(A.ORCADA_INICIAL, 0) <> 0) "
                                        "AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') GROUP BY 1,2 ");
-        if (janeiro(x))
+        if (x.janeiro())
             sql += QStringLiteral("UNION SELECT CAST('9'||SUBSTRING(D.CODRE FROM 2 FOR 12) AS VARCHAR(15)) AS CODRE,  "
                                   "E.CODAUDESP, SUM(COALESCE(D.VALOR, 0)) AS TOTOR "
                                   "FROM RECORC_DEDUCOES D "
@@ -538,12 +515,12 @@ Gerador PrevisaoReceita(ExportacaoSagres &e)
         return sql;
     };
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::fixo(4, e.ano),
         campoReceita(QStringLiteral("CODRE")),
         CampoLayout::valor(16, QStringLiteral("TOTOR")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -630,16 +607,16 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
     };
     const QString ano = e.ano;
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
-        campoUnidade(QStringLiteral("UNIDADE")),
+        CampoLayout::unidade(QStringLiteral("UNIDADE")),
         CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
         CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
         CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
         CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::codigo(1, QStringLiteral("TIPO_DECRETO")),
         campoLei(QStringLiteral("DECRETO"), ano),
         CampoLayout::regraPropria(2, [estado](const Consulta &) { return CodigoNumerico(estado->tipo, 2); }),
@@ -648,7 +625,7 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
         CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
         CampoLayout::regraPropria(2, [estado](const Consulta &) { return CodigoNumerico(estado->elemento, 2); }),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -676,13 +653,13 @@ Gerador NormaAtualizacao(ExportacaoSagres &e)
     };
     const QString ano = e.ano;
     g.layout = {
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
         campoLei(QStringLiteral("DECRETO"), ano),
         campoLei(QStringLiteral("LEI"), ano),
         CampoLayout::data(8, QStringLiteral("DTLAN")),
         CampoLayout::codigo(1, QStringLiteral("TIPO_DECRETO")),
-        CampoLayout::fixo(6, ZEROS),
+        CampoLayout::zeros(),
     };
     return g;
 }

@@ -24,44 +24,15 @@ namespace {
 // ---------------------------------------------------------------------------
 // Shared pieces
 
-// The two-digit reference month ("03"), from the period's last day.
-QString mesReferencia(const ExportacaoSagres &e)
-{
-    return QStringLiteral("%1").arg(e.DtFim.month(), 2, 10, QLatin1Char('0'));
-}
-
-bool janeiro(const ExportacaoSagres &e)
-{
-    return e.DtFim.month() == 1;
-}
-
-// The run's entity filter on another column than TABEMPRESA.EMPRESA (the
-// ledger's UG, an appropriation's EMPRESA).
-QString filtroNaColuna(const ExportacaoSagres &e, const QString &coluna)
-{
-    QString f = e.FILTRO_EMPRESA;
-    return f.replace(QStringLiteral("TABEMPRESA.EMPRESA"), coluna);
-}
-
 bool vazio(const QString &texto)
 {
     return texto.trimmed().isEmpty();
-}
-
-CampoLayout zeros()
-{
-    return CampoLayout::fixo(6, QStringLiteral("000000"));
 }
 
 // A CPF typed with its mask, as a numeric code of 11 digits.
 CampoLayout cpf(const QString &coluna)
 {
     return CampoLayout::regraPropria(11, [coluna](const Consulta &q) { return CodigoNumerico(SoNumeros(q.texto(coluna)), 11); });
-}
-
-CampoLayout coluna(int largura, const QString &nome)
-{
-    return CampoLayout::regraPropria(largura, [nome](const Consulta &q) { return q.texto(nome); });
 }
 
 qint64 conta(ExportacaoSagres &e, const QString &sql)
@@ -134,13 +105,13 @@ QString consultaFornecedoresDoPeriodo(const ExportacaoSagres &e)
                          "INNER JOIN DESDIS D ON (D.FICHA = E.FICHA) "
                          "WHERE (E.DATAE <= %1) AND ((D.EXTRA = 'N') OR (D.BALCO LIKE '3211%')) AND (E.VADEM <> 0) %2 "
                          "AND (%3 OR (A.CODTIP IN ('01', '02'))) ")
-              .arg(e.sDtFim, filtroNaColuna(e, QStringLiteral("D.EMPRESA")), semFolha())
+              .arg(e.sDtFim, e.filtroNaColuna(QStringLiteral("D.EMPRESA")), semFolha())
         + QStringLiteral("UNION ") + colunas
         + QStringLiteral("FROM DESFOR A "
                          "INNER JOIN CONDIA_TCE E ON (E.FORN_IDENT = A.AUDESP_NUMERO) "
                          "WHERE (E.DATAE BETWEEN %1 AND %2) %3 "
                          "AND ((NOT A.INSMF IS NULL) and (A.INSMF <> '')) ")
-              .arg(e.sDtIni, e.sDtFim, filtroNaColuna(e, QStringLiteral("E.UG")));
+              .arg(e.sDtIni, e.sDtFim, e.filtroNaColuna(QStringLiteral("E.UG")));
 }
 
 // A text cut to the register's column, as the register's dataset cuts it.
@@ -298,7 +269,7 @@ void GRAVA_Fornecedores(ExportacaoSagres &e, EstadoFornecedores &estado, const Q
 Gerador Fornecedores(ExportacaoSagres &e)
 {
     auto estado = std::make_shared<EstadoFornecedores>();
-    const QString referencia = mesReferencia(e) + QLatin1Char('.') + QString::number(e.DtFim.year());
+    const QString referencia = e.mes() + QLatin1Char('.') + QString::number(e.DtFim.year());
     const QString referenciaJaneiro = QStringLiteral("01.") + e.ano;
 
     Gerador g;
@@ -307,7 +278,7 @@ Gerador Fornecedores(ExportacaoSagres &e)
     g.legenda = QStringLiteral("32. FORNECEDORES");
     g.antes = [&e, estado, referencia, referenciaJaneiro] {
         // January sends every supplier again: the register starts empty.
-        if (janeiro(e))
+        if (e.janeiro())
             e.conexao().executa(QStringLiteral("DELETE FROM SAGRES_FORNECEDOR"));
         // The January reference is built first when it is missing, so that
         // the month sends only what January did not. (In January itself the
@@ -335,13 +306,13 @@ Gerador Fornecedores(ExportacaoSagres &e)
         }
     };
     g.layout = {
-        zeros(),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(14, [](const Consulta &q) { return CodigoNumerico(LimpaTexto(q.texto(QStringLiteral("CPFCNPJ"))), 14); }),
         CampoLayout::texto(80, QStringLiteral("NOME")),
-        coluna(1, QStringLiteral("TIPO")),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
         CampoLayout::texto(2, QStringLiteral("UF")),
         CampoLayout::texto(60, QStringLiteral("CIDADE")),
-        zeros(),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -359,7 +330,7 @@ Gerador AgentePolitico(ExportacaoSagres &e)
     g.arquivo = QStringLiteral("AgentePolitico.txt");
     g.legenda = QStringLiteral("36. AGENTE POLITICO");
     g.antes = [&e] {
-        if (janeiro(e)
+        if (e.janeiro()
             && conta(e, QStringLiteral("SELECT COUNT(*) FROM TCEPI_AGENTEPOLITICO WHERE ((EXTRACT (MONTH FROM DATA)) = 01)")) == 0)
             e.ESCREVE_ERRO(36, TIPO_AGENTE, ExportacaoSagres::VAZIO(QString()),
                            QStringLiteral("NENHUM AGENTE POLITICO CADASTRADO OU DATA NÃO INFORMADA!"), SOLUCAO_AGENTE);
@@ -367,7 +338,7 @@ Gerador AgentePolitico(ExportacaoSagres &e)
     g.consulta = [](const ExportacaoSagres &e) {
         return QStringLiteral("SELECT CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, DATA FROM "
                               "TCEPI_AGENTEPOLITICO  WHERE  ((EXTRACT (MONTH FROM DATA)) = ")
-            + mesReferencia(e) + QLatin1Char(')');
+            + e.mes() + QLatin1Char(')');
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
         const QString cpf = q.texto(QStringLiteral("CPF"));
@@ -386,7 +357,7 @@ Gerador AgentePolitico(ExportacaoSagres &e)
             v.erro(TIPO_AGENTE, id, QStringLiteral("ORGAO EXPEDITOR NO CADASTRO INVALIDA"), SOLUCAO_AGENTE);
     };
     g.layout = {
-        zeros(),
+        CampoLayout::zeros(),
         cpf(QStringLiteral("CPF")),
         CampoLayout::codigo(11, QStringLiteral("RG")),
         CampoLayout::texto(10, QStringLiteral("ORGAO")),
@@ -394,8 +365,8 @@ Gerador AgentePolitico(ExportacaoSagres &e)
         CampoLayout::texto(60, QStringLiteral("MUNICIPIO")),
         CampoLayout::texto(2, QStringLiteral("UF")),
         CampoLayout::texto(50, QStringLiteral("EMAIL")),
-        coluna(1, QStringLiteral("TIPO")),
-        zeros(),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -410,7 +381,7 @@ Gerador AgentePolitico(ExportacaoSagres &e)
 // '1' when the term starts in the month, else '2'.
 QString consultaMandatos(const ExportacaoSagres &e, const QString &tabela, bool dataDoFim)
 {
-    const QString mm = mesReferencia(e);
+    const QString mm = e.mes();
     const QString inicioNoMes = QStringLiteral("(EXTRACT(MONTH FROM O.DTINI) = %1)").arg(mm);
     const QString data = dataDoFim ? QStringLiteral("CASE WHEN %1 THEN O.DTINI ELSE O.DTFIM END").arg(inicioNoMes)
                                    : QStringLiteral("O.DTINI");
@@ -445,11 +416,6 @@ QString consultaMandatos(const ExportacaoSagres &e, const QString &tabela, bool 
         + QStringLiteral("WHERE (D.BALCO LIKE '3211%') AND (C.VADEM > 0) AND (COALESCE(P.CODLO_ANT, '') <> '') ") + noMes;
 }
 
-CampoLayout unidade()
-{
-    return CampoLayout::regraPropria(10, [](const Consulta &q) { return ZerosEsquerda(q.texto(QStringLiteral("UNIDADE")), 10); });
-}
-
 Gerador Ordenador(ExportacaoSagres &)
 {
     Gerador g;
@@ -458,12 +424,12 @@ Gerador Ordenador(ExportacaoSagres &)
     g.legenda = QStringLiteral("37. ORDENADOR");
     g.consulta = [](const ExportacaoSagres &e) { return consultaMandatos(e, QStringLiteral("TCEPI_ORDENADOR"), true); };
     g.layout = {
-        zeros(),
+        CampoLayout::zeros(),
         cpf(QStringLiteral("CPF")),
-        unidade(),
+        CampoLayout::unidade(),
         CampoLayout::data(8, QStringLiteral("DATA")),
-        coluna(1, QStringLiteral("TIPO")),
-        zeros(),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -476,12 +442,12 @@ Gerador Gestor(ExportacaoSagres &)
     g.legenda = QStringLiteral("38. GESTOR");
     g.consulta = [](const ExportacaoSagres &e) { return consultaMandatos(e, QStringLiteral("TCEPI_GESTOR"), false); };
     g.layout = {
-        zeros(),
+        CampoLayout::zeros(),
         cpf(QStringLiteral("CPF")),
         CampoLayout::data(8, QStringLiteral("DATA")),
-        coluna(1, QStringLiteral("TIPO")),
-        unidade(),
-        zeros(),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
+        CampoLayout::unidade(),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -504,7 +470,7 @@ Gerador TecnicoResponsavel(ExportacaoSagres &e)
     g.arquivo = QStringLiteral("TecnicoResponsavel.txt");
     g.legenda = QStringLiteral("39. TÉCNICO RESPONSÁVEL");
     g.antes = [&e] {
-        if (janeiro(e) && conta(e, QStringLiteral("SELECT COUNT(*) FROM TCEPI_RESPOSANVEL WHERE ") + TECNICOS_ATIVOS) == 0)
+        if (e.janeiro() && conta(e, QStringLiteral("SELECT COUNT(*) FROM TCEPI_RESPOSANVEL WHERE ") + TECNICOS_ATIVOS) == 0)
             e.ESCREVE_ERRO(39, TIPO_TECNICO, ExportacaoSagres::VAZIO(QString()),
                            QStringLiteral("NENHUM TÉCNICO RESPONSÁVEL CADASTRADO!"), SOLUCAO_TECNICO);
     };
@@ -525,7 +491,7 @@ Gerador TecnicoResponsavel(ExportacaoSagres &e)
             v.erro(TIPO_TECNICO, id, QStringLiteral("EMAIL NO CADASTRO INVALIDA"), SOLUCAO_TECNICO);
     };
     g.layout = {
-        zeros(),
+        CampoLayout::zeros(),
         cpf(QStringLiteral("CPF")),
         CampoLayout::texto(60, QStringLiteral("NOME")),
         CampoLayout::texto(70, QStringLiteral("RAZAO")),
@@ -543,8 +509,8 @@ Gerador TecnicoResponsavel(ExportacaoSagres &e)
         CampoLayout::codigo(8, QStringLiteral("CELULAR")),
         CampoLayout::codigo(14, QStringLiteral("CNPJ")),
         CampoLayout::codigo(10, QStringLiteral("CRC")),
-        coluna(1, QStringLiteral("TIPO")),
-        zeros(),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -591,9 +557,9 @@ QString consultaDividas(const ExportacaoSagres &e, const QString &tipos)
 LayoutRegistro inicioDivida()
 {
     return {
-        zeros(),
-        coluna(4, QStringLiteral("ANO")),
-        coluna(1, QStringLiteral("TIPO")),
+        CampoLayout::zeros(),
+        CampoLayout::coluna(4, QStringLiteral("ANO")),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
         CampoLayout::regraPropria(9, [](const Consulta &q) { return SoNumeros(q.texto(QStringLiteral("LEI"))); }),
         CampoLayout::data(8, QStringLiteral("DTLEI")),
         CampoLayout::regraPropria(9, [](const Consulta &q) { return SoNumeros(q.texto(QStringLiteral("CONTRATO"))); }),
@@ -620,7 +586,7 @@ Gerador DividaFundadaOperacaoCredito(ExportacaoSagres &)
     for (const QString &tipo : {QStringLiteral("1"), QStringLiteral("2")})
         g.layout << valorDoTipo(tipo, QStringLiteral("VLR_SALDO")) << valorDoTipo(tipo, QStringLiteral("VLR_INSCRICAO"))
                  << valorDoTipo(tipo, QStringLiteral("VLR_BAIXA"));
-    g.layout << zeros();
+    g.layout << CampoLayout::zeros();
     return g;
 }
 
@@ -632,9 +598,9 @@ Gerador DividaFundadaOutraOperacaoCredito(ExportacaoSagres &)
     g.legenda = QStringLiteral("50. DÍVIDA FUNDADA OUTRAS OPERAÇÕES DE CRÉDITO");
     g.consulta = [](const ExportacaoSagres &e) { return consultaDividas(e, QStringLiteral("(A.TIPO in ('3')) ")); };
     g.layout = inicioDivida();
-    g.layout << coluna(80, QStringLiteral("CREDOR")) << CampoLayout::valor(16, QStringLiteral("VLR_SALDO"))
+    g.layout << CampoLayout::coluna(80, QStringLiteral("CREDOR")) << CampoLayout::valor(16, QStringLiteral("VLR_SALDO"))
              << CampoLayout::valor(16, QStringLiteral("VLR_INSCRICAO")) << CampoLayout::valor(16, QStringLiteral("VLR_BAIXA"))
-             << zeros();
+             << CampoLayout::zeros();
     return g;
 }
 

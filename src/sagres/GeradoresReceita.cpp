@@ -28,12 +28,6 @@ QSet<QString> codigosDaTabela(const PacoteDados &tabela)
     return codigos;
 }
 
-// The column within the run's period.
-QString periodo(const QString &coluna, const ExportacaoSagres &e)
-{
-    return QStringLiteral("(%1 >= %2) AND (%1 <= %3)").arg(coluna, e.sDtIni, e.sDtFim);
-}
-
 // "1" for a positive amount, "2" otherwise.
 CampoLayout tipoPeloSinal(const QString &coluna)
 {
@@ -50,18 +44,12 @@ CampoLayout zerosDireita(int largura, const QString &coluna)
     });
 }
 
-// The column's text as it stands (the contract cuts or pads it).
-CampoLayout semMudanca(int largura, const QString &coluna)
-{
-    return CampoLayout::regraPropria(largura, [coluna](const Consulta &q) { return q.texto(coluna); });
-}
-
 // ---------------------------------------------------------------------------
 // 21. Budget revenue of the month by revenue code, managing unit and funding
 // link, and the month's deductions of revenue under the deducted code with
 // a 9 in front.
 
-Gerador ReceitaOrcamentaria(ExportacaoSagres &e)
+Gerador ReceitaOrcamentaria(ExportacaoSagres &)
 {
     Gerador g;
     g.consulta = [](const ExportacaoSagres &e) {
@@ -87,12 +75,12 @@ Gerador ReceitaOrcamentaria(ExportacaoSagres &e)
                    "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
                    "INNER JOIN VINCODIGO V ON V.VINGRUPO = R.VINGRUPO AND V.VINCODIGO = R.VINCODIGO "
                    "WHERE (R.EXTRA = 'N') AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') AND (T.VALIDO = 'S')")
-            + QStringLiteral(" AND ") + periodo(QStringLiteral("A.DTLAN"), e) + e.filtroEmpresa(QStringLiteral("E"))
+            + QStringLiteral(" AND ") + e.periodo(QStringLiteral("A.DTLAN")) + e.filtroEmpresa(QStringLiteral("E"))
             + QStringLiteral(" GROUP BY CAST('9'||SUBSTRING(D.CODRE FROM 2 FOR 12) AS VARCHAR(15)), E.CODAUDESP, "
                              "(R.VINGRUPO||R.VINCODIGO)");
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoLayout::regraPropria(11, [](const Consulta &q) { return ZerosDireita(SoNumeros(q.texto(QStringLiteral("CODRE"))), 11); }),
         // Deductions (codes 95... and 97...) are revenue of type 1 whatever
         // their sign; any other code is typed by the sign of its sum.
@@ -104,8 +92,8 @@ Gerador ReceitaOrcamentaria(ExportacaoSagres &e)
         }),
         CampoLayout::valor(16, QStringLiteral("VAREC")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
-        semMudanca(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -114,7 +102,7 @@ Gerador ReceitaOrcamentaria(ExportacaoSagres &e)
 // 22. Extra-budgetary receipts of the month by court account, court code and
 // managing unit.
 
-Gerador ReceitaExtra(ExportacaoSagres &e)
+Gerador ReceitaExtra(ExportacaoSagres &)
 {
     Gerador g;
     g.consulta = [](const ExportacaoSagres &e) {
@@ -127,11 +115,11 @@ Gerador ReceitaExtra(ExportacaoSagres &e)
                    "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA "
                    "INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA "
                    "WHERE (B.EXTRA = 'S') AND (B.EXP_TCE = 'S')")
-            + QStringLiteral(" AND ") + periodo(QStringLiteral("A.DTLAN"), e) + e.filtroEmpresa(QStringLiteral("B"))
+            + QStringLiteral(" AND ") + e.periodo(QStringLiteral("A.DTLAN")) + e.filtroEmpresa(QStringLiteral("B"))
             + QStringLiteral(" GROUP BY 1, 2, 3 HAVING SUM(A.VAREC) <> 0");
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         zerosDireita(20, QStringLiteral("BALCO_TCE")),
         tipoPeloSinal(QStringLiteral("VAREC")),
         CampoLayout::regraPropria(16, [](const Consulta &q) {
@@ -139,7 +127,7 @@ Gerador ReceitaExtra(ExportacaoSagres &e)
         }),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
         CampoLayout::codigo(8, QStringLiteral("COD_TCE")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -150,7 +138,7 @@ Gerador ReceitaExtra(ExportacaoSagres &e)
 
 const QString TABELA_DESPESA_EXTRA = QStringLiteral("TCEPE_DESPESAEXT_2015.XML");
 
-Gerador DespesaExtra(ExportacaoSagres &e)
+Gerador DespesaExtra(ExportacaoSagres &)
 {
     Gerador g;
     const Codigos codigos = std::make_shared<QSet<QString>>();
@@ -173,7 +161,7 @@ Gerador DespesaExtra(ExportacaoSagres &e)
                    "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA "
                    "INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA "
                    "WHERE (B.EXTRA = 'S') AND (B.EXP_TCE = 'S')")
-            + QStringLiteral(" AND ") + periodo(QStringLiteral("A.DTPAG"), e) + e.filtroEmpresa(QStringLiteral("B"))
+            + QStringLiteral(" AND ") + e.periodo(QStringLiteral("A.DTPAG")) + e.filtroEmpresa(QStringLiteral("B"))
             + QStringLiteral(" GROUP BY 1, 2, 3 HAVING SUM(A.VAPAG) <> 0");
     };
     g.valida = [codigos](const Consulta &q, ValidacaoLinha &v) {
@@ -185,13 +173,13 @@ Gerador DespesaExtra(ExportacaoSagres &e)
                                   "Despesas Extra\", ALTERE E CORRIJA O CÓDIGO TCE"));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         zerosDireita(20, QStringLiteral("BALCO_TCE")),
         tipoPeloSinal(QStringLiteral("VAPAG")),
         CampoLayout::valor(16, QStringLiteral("VAPAG")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
-        semMudanca(8, QStringLiteral("COD_TCE")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::coluna(8, QStringLiteral("COD_TCE")),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -205,7 +193,7 @@ Gerador DespesaExtra(ExportacaoSagres &e)
 // as text: an entity whose type was left blank must not stop the export with
 // a conversion error.
 
-Gerador transferencia(ExportacaoSagres &e, bool recebida)
+Gerador transferencia(ExportacaoSagres &, bool recebida)
 {
     Gerador g;
     g.consulta = [recebida](const ExportacaoSagres &e) {
@@ -225,7 +213,7 @@ Gerador transferencia(ExportacaoSagres &e, bool recebida)
                                    QStringLiteral("D"), QStringLiteral("O"), QStringLiteral("CONTADESTINO"))
                          : sql.arg(QStringLiteral("O.CODAUDESP AS ENT_TRANSF, D.CODAUDESP AS ENT_BENEF,"),
                                    QStringLiteral("O"), QStringLiteral("D"), QStringLiteral("CONTAORIGEM")))
-            + QStringLiteral(" AND ") + periodo(QStringLiteral("T.DTLAN"), e)
+            + QStringLiteral(" AND ") + e.periodo(QStringLiteral("T.DTLAN"))
             + QStringLiteral(" AND (D.CODAUDESP <> O.CODAUDESP) GROUP BY 1, 2, 3, 4");
     };
     // The managing-unit code typed in the window.
@@ -233,13 +221,13 @@ Gerador transferencia(ExportacaoSagres &e, bool recebida)
     const QString primeira = recebida ? QStringLiteral("ENT_BENEF") : QStringLiteral("ENT_TRANSF");
     const QString segunda = recebida ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF");
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoLayout::codigo(6, primeira),
         CampoLayout::codigo(6, segunda),
-        semMudanca(1, QStringLiteral("TIPO")),
+        CampoLayout::coluna(1, QStringLiteral("TIPO")),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -267,7 +255,7 @@ Gerador RelacionamentoFonteRecurso(ExportacaoSagres &e)
         QString sql = QStringLiteral("SELECT (V.VINGRUPO||V.VINCODIGO) AS CODIGO, V.VINCODIGONOME, V.VINCODIGO_TCE "
                                      "FROM VINCODIGO V ");
         if (e.opcoes.referencia != u"01")
-            sql += QStringLiteral("WHERE ") + periodo(QStringLiteral("V.DT_INSERIR"), e);
+            sql += QStringLiteral("WHERE ") + e.periodo(QStringLiteral("V.DT_INSERIR"));
         return sql + QStringLiteral(" ORDER BY 1");
     };
     g.valida = [fontes](const Consulta &q, ValidacaoLinha &v) {
@@ -286,12 +274,12 @@ Gerador RelacionamentoFonteRecurso(ExportacaoSagres &e)
                                   "VINCULOS(CÓDIGO DE APLICAÇÃO)\""));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoLayout::codigo(6, QStringLiteral("CODIGO")),
         // A line break inside the name would split the record.
         CampoLayout::texto(80, QStringLiteral("VINCODIGONOME")),
-        semMudanca(2, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::coluna(2, QStringLiteral("VINCODIGO_TCE")),
+        CampoLayout::zeros(),
     };
     return g;
 }

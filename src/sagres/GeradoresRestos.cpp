@@ -7,6 +7,7 @@
 #include "sagres/Geradores.h"
 
 #include "sagres/ExportacaoSagres.h"
+#include "sagres/GeradoresEmpenhos.h"
 #include "shell/Consulta.h"
 #include "shell/FuncoesTce.h"
 #include "shell/PacoteDados.h"
@@ -43,12 +44,6 @@ CampoLayout CampoEmpenho(const ExportacaoSagres &e, int largura, const QString &
     });
 }
 
-// The budget unit, zero-filled on the left to 10 and cut to 10.
-CampoLayout CampoUnidade()
-{
-    return CampoLayout::regraPropria(10, [](const Consulta &q) { return ZerosEsquerda(q.texto(QStringLiteral("UNIDADE")), 10); });
-}
-
 CampoLayout CampoAno(const QString &coluna)
 {
     return CampoLayout::regraPropria(4, [coluna](const Consulta &q) { return AnoDe(q.data(coluna)); });
@@ -58,12 +53,6 @@ CampoLayout CampoAno(const QString &coluna)
 QString Historico(const QString &produ)
 {
     return LimpaTexto(TiraQuebras(produ));
-}
-
-// The date filter of a column over the reference month, both days included.
-QString NoPeriodo(const ExportacaoSagres &e, const QString &coluna)
-{
-    return QStringLiteral("(%1 >= %2 AND %1 <= %3)").arg(coluna, e.sDtIni, e.sDtFim);
 }
 
 bool SemDigitos(const QString &s)
@@ -98,7 +87,9 @@ const QSet<QString> ELEMENTOS_FOLHA = {
 };
 
 // Court code of a bidding modality, by the words of the commitment's LICIT.
-QString ModalidadeLicitacao(const QString &licit)
+// Unlike the year's commitments (ModalidadeLicitacao), the inscription of a
+// carried-over one codes dispensa (6) and inexigibilidade (8) apart.
+QString ModalidadeLicitacaoRestos(const QString &licit)
 {
     static const QList<QPair<QString, QString>> regras = {
         {QStringLiteral("PREG"), QStringLiteral("0")},     {QStringLiteral("CONCORR"), QStringLiteral("1")},
@@ -131,23 +122,9 @@ QString TipoEmpenho(const QString &tpem)
 // carry none.
 QString NumeroLicitacao(const QString &numlic, const QString &modalidade)
 {
-    if (numlic.isEmpty())
+    if (numlic.isEmpty() || modalidade == u"9" || modalidade == u"6")
         return {};
-    QString numero;
-    const qsizetype barra = numlic.indexOf(QLatin1Char('/'));
-    if (barra < 0) {
-        numero = CompletaZeros(numlic, 9);
-    } else {
-        numero = numlic.left(barra).right(5);
-        const QString ano = numlic.mid(barra + 1, 10).trimmed();
-        if (ano.startsWith(QLatin1Char('0')) || ano.startsWith(QLatin1Char('1')))
-            numero = CompletaZeros(numero + QStringLiteral("20") + ano, 9);
-        else if (ano.startsWith(QLatin1Char('9')))
-            numero = CompletaZeros(numero + QStringLiteral("19") + ano, 9);
-    }
-    if (modalidade == u"9" || modalidade == u"6")
-        return {};
-    return CodigoNumerico(numero, 9);
+    return CodigoNumerico(NumeroLicitacaoEmpenho(numlic), 9);
 }
 
 // What RestosInscritos works out once per run and per row.
@@ -211,7 +188,7 @@ void ValidaInscrito(EstadoInscritos &s, const Consulta &q, ValidacaoLinha &v)
         }
     }
 
-    s.modalidade = ModalidadeLicitacao(q.texto(QStringLiteral("LICIT")));
+    s.modalidade = ModalidadeLicitacaoRestos(q.texto(QStringLiteral("LICIT")));
     s.tipo = TipoEmpenho(q.texto(QStringLiteral("TPEM")));
     s.licitacao = NumeroLicitacao(q.texto(QStringLiteral("NUMLIC")), s.modalidade);
     const QString agCpf = q.texto(QStringLiteral("AG_CPF"));
@@ -300,7 +277,7 @@ QString ConsultaInscritos(const ExportacaoSagres &e)
 Gerador RestosInscritos(ExportacaoSagres &e)
 {
     auto s = std::make_shared<EstadoInscritos>();
-    s->janeiro = e.sDtIni.mid(4, 2) == u"01";
+    s->janeiro = e.janeiro();
     s->ano = e.ano.toInt();
 
     Gerador g;
@@ -337,15 +314,15 @@ Gerador RestosInscritos(ExportacaoSagres &e)
         return CampoLayout::regraPropria(largura, [s, campo](const Consulta &) { return (*s).*campo; });
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoLayout::codigo(2, QStringLiteral("FUNCAO")),
         CampoLayout::codigo(3, QStringLiteral("SUBFUNCAO")),
         CampoLayout::codigo(4, QStringLiteral("PROGRAMA")),
         CampoLayout::codigo(6, QStringLiteral("PROJATIV")),
         CampoLayout::codigo(1, QStringLiteral("TIPO_ACAO")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoLayout::codigo(1, QStringLiteral("CATEGORIA")),
         CampoLayout::codigo(1, QStringLiteral("GRUPO")),
         CampoLayout::codigo(2, QStringLiteral("MODALIDADE")),
@@ -358,14 +335,14 @@ Gerador RestosInscritos(ExportacaoSagres &e)
         CampoLayout::valor(16, QStringLiteral("VADEM")),
         CampoLayout::regraPropria(510, [](const Consulta &q) { return Historico(q.texto(QStringLiteral("PRODU"))); }),
         deEstado(14, &EstadoInscritos::credor),
-        CampoLayout::regraPropria(6, [](const Consulta &q) { return q.texto(QStringLiteral("VINCODIGO_TCE")); }),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::valor(16, QStringLiteral("PROCESSADO")),
         CampoLayout::valor(16, QStringLiteral("NPROCESSADO")),
         deEstado(11, &EstadoInscritos::cpf),
         deEstado(9, &EstadoInscritos::licitacao),
         CampoLayout::codigo(2, QStringLiteral("ELEMENTO")),
         CampoLayout::fixo(8, QStringLiteral("00000000")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -387,12 +364,12 @@ Gerador EstornoRestos(ExportacaoSagres &e)
                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                               "LEFT JOIN DESPES R ON R.PKEMP = A.PKEMPA "
                               "WHERE (A.VADEM < 0) AND %1 %2 AND (B.BALCO LIKE '3211%')")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
+            .arg(ex.periodo(QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10, QStringLiteral("NUMEST")),
         CampoEmpenho(e, 7),
         CampoLayout::data(8, QStringLiteral("DATAEST")),
@@ -402,7 +379,7 @@ Gerador EstornoRestos(ExportacaoSagres &e)
             return produ.isEmpty() ? QStringLiteral("NAO INFORMADO") : Historico(produ);
         }),
         CampoLayout::fixo(1, QStringLiteral("0")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -424,7 +401,7 @@ QString ConsultaPagamentos(const ExportacaoSagres &e,
                                         "INNER JOIN DESCON D ON A.CONTA = D.CONTA ")
                          + juncoes
                          + QStringLiteral("WHERE %1 %2 AND (C.BALCO LIKE '3211%') AND (A.VALOR > 0) ")
-                               .arg(NoPeriodo(e, QStringLiteral("A.DTLAN")), e.filtroEmpresa(QStringLiteral("C")));
+                               .arg(e.periodo(QStringLiteral("A.DTLAN")), e.filtroEmpresa(QStringLiteral("C")));
     return QStringLiteral("SELECT DISTINCT ") + colunas(QStringLiteral("A.CONTA"), QStringLiteral("D.CLASSPI")) + base
            + QStringLiteral("AND (NOT D.BALCO LIKE '3111%' OR D.BALCO IS NULL) UNION ALL SELECT DISTINCT ")
            + colunas(QStringLiteral("CAST('000000000000' AS VARCHAR(12))"), QStringLiteral("CAST('1' AS VARCHAR(2))"))
@@ -452,13 +429,13 @@ Gerador PagamentosRestos(ExportacaoSagres &e)
             v.erro(QStringLiteral("PAGAMENTOSRESTOS"), IdEmpenho(q), ERRO_UNIDADE_EMPENHO, SOLUCAO_UNIDADE_EMPENHO);
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("ID")),
         CampoLayout::data(8, QStringLiteral("DTLAN")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -523,9 +500,9 @@ Gerador ItemPagamentosRestos(ExportacaoSagres &e)
             v.erro(tipo, IdEmpenho(q), ERRO_UNIDADE_EMPENHO, SOLUCAO_UNIDADE_EMPENHO);
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("ID")),
         CampoLayout::valorComSinal(16, QStringLiteral("VALOR")),
@@ -541,9 +518,9 @@ Gerador ItemPagamentosRestos(ExportacaoSagres &e)
         CampoLayout::fixo(6, CodigoNumerico(QStringLiteral("0"), 6)),
         CampoLayout::fixo(12, CodigoNumerico(QStringLiteral("0"), 12)),
         CampoLayout::codigo(6, QStringLiteral("VINCODIGO_TCE")),
-        CampoLayout::regraPropria(1, [](const Consulta &q) { return q.texto(QStringLiteral("CLASSPI")); }),
+        CampoLayout::coluna(1, QStringLiteral("CLASSPI")),
         CampoLayout::regraPropria(7, [seq](const Consulta &) { return CodigoNumerico(QString::number(seq->item), 7); }),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -583,7 +560,7 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
                                   "INNER JOIN DESCON D ON R.CONTA = D.CONTA "
                                   "WHERE %1 %2 AND (C.BALCO LIKE '3211%') AND (R.VALOR > 0) "
                                   "ORDER BY R.PKEMP, R.ID")
-                       .arg(NoPeriodo(e, QStringLiteral("R.DTLAN")), e.filtroEmpresa(QStringLiteral("C"))));
+                       .arg(e.periodo(QStringLiteral("R.DTLAN")), e.filtroEmpresa(QStringLiteral("C"))));
         q.abre();
         while (q.proximo()) {
             const qint64 pkemp = q.inteiro(0);
@@ -605,12 +582,12 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
                               "WHERE %1 %2 AND (C.BALCO LIKE '3211%') "
                               "GROUP BY B.CODLO_ANT, B.NEMPG, A.PKEMP, B.DATAE "
                               "HAVING SUM(A.VAREC) <> 0")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
+            .arg(ex.periodo(QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::regraPropria(7, [s](const Consulta &q) {
             const auto id = s->pagamento.constFind(q.inteiro(QStringLiteral("PKEMP")));
@@ -624,7 +601,7 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
                                                        : QStringLiteral("5");
             return CodigoNumerico(tipo, 2);
         }),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -655,22 +632,22 @@ Gerador PagamentoRestoEstorno(ExportacaoSagres &e)
                    "INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND B.VINCODIGO = G.VINCODIGO "
                    "WHERE %1 AND (A.VALOR < 0) AND (C.BALCO LIKE '3211%') %2 "
                    "ORDER BY 5")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
+            .arg(ex.periodo(QStringLiteral("A.DTLAN")), ex.filtroEmpresa(QStringLiteral("C")));
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
         if (SemDigitos(q.texto(QStringLiteral("VINCODIGO_TCE"))))
             v.erro(QStringLiteral("ESTORNO PAGAMENTOS RESTOS"), IdEmpenho(q), ERRO_VINCULO, SOLUCAO_VINCULO);
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DATAE")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("ID")),
         CampoLayout::data(8, QStringLiteral("DTLAN")),
         CampoLayout::valorComSinal(16, QStringLiteral("VALOR")),
         CampoLayout::fixo(150, QStringLiteral("NADA INFORMADO")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -695,22 +672,22 @@ Gerador LiquidacaoRestos(ExportacaoSagres &e)
                               "INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
                               "WHERE %1 AND (B.BALCO LIKE '3211%') AND (A.VADEM > 0) %2 "
                               "GROUP BY 1, 2, 3, 4, 5, 6, 7")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
+            .arg(ex.periodo(QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
-        CampoLayout::regraPropria(4, [](const Consulta &q) { return q.texto(QStringLiteral("ANOEMPENHO")); }),
-        CampoUnidade(),
+        CampoLayout::zeros(),
+        CampoLayout::coluna(4, QStringLiteral("ANOEMPENHO")),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, QStringLiteral("DATAE")),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
-        CampoLayout::regraPropria(6, [](const Consulta &q) { return q.texto(QStringLiteral("VINCODIGO_TCE")); }),
+        CampoLayout::coluna(6, QStringLiteral("VINCODIGO_TCE")),
         CampoLayout::regraPropria(510, [](const Consulta &q) {
             const QString historico = Historico(q.texto(QStringLiteral("PRODU"))).left(510);
             return historico.isEmpty() ? QStringLiteral("NADA INFORMADO") : historico;
         }),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }
@@ -730,18 +707,18 @@ Gerador LiquidacaoRestosEstorno(ExportacaoSagres &e)
                               "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
                               "WHERE %1 AND (B.BALCO LIKE '3211%') AND (A.VADEM < 0) %2 "
                               "GROUP BY 1, 2, 3, 4, 5")
-            .arg(NoPeriodo(ex, QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
+            .arg(ex.periodo(QStringLiteral("A.DATAE")), ex.filtroEmpresa(QStringLiteral("B")));
     };
     g.layout = {
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
         CampoAno(QStringLiteral("DTEMP")),
-        CampoUnidade(),
+        CampoLayout::unidade(),
         CampoEmpenho(e, 10),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
         CampoLayout::data(8, QStringLiteral("DTLIQ")),
         CampoLayout::valor(16, QStringLiteral("VALOR")),
         CampoLayout::fixo(150, QStringLiteral("NADA INFORMADO")),
-        CampoLayout::fixo(6, e.zeros),
+        CampoLayout::zeros(),
     };
     return g;
 }

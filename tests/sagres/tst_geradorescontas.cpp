@@ -3,21 +3,17 @@
 // current-account balances kept in TCEPE_SALDO_CC and what happens to them
 // when the file cannot be made.
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "pcasp/IPCASP.h"
 #include "pcasp/RegrasContaCorrente.h"
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/Geradores.h"
 #include "sagres/GeradoresContas.h"
-#include "shell/ConexaoFirebird.h"
 #include "shell/ErroLumar.h"
 #include "shell/FuncoesTce.h"
 #include "shell/Tdm.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
@@ -65,26 +61,16 @@ public:
     std::optional<QByteArray> DadosArquivoAuxiliar(const QString &) override { return std::nullopt; }
 };
 
-struct Ambiente
+struct Ambiente : AmbienteGerador
 {
-    SistemaContabilTeste sistema;
-    QTemporaryDir saida;
-    ConexaoFirebird conexao;
-    DialogoGravador dialogo;
     Tdm dm;
     std::shared_ptr<PcaspTeste> pcasp = std::make_shared<PcaspTeste>();
-    std::unique_ptr<ExportacaoSagres> e;
 
     Ambiente()
     {
         sistema.executa(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 12"));
         dm.FPCASP = pcasp;
-        conexao.parametros.banco = sistema.bancoAno();
-        conexao.parametros.usuario = QStringLiteral("SYSDBA");
-        e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-        e->opcoes.caminho = saida.path() + QLatin1Char('/');
         e->opcoes.unidade = QStringLiteral("12");
-        e->ano = QStringLiteral("2015");
         e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1) OR TABEMPRESA.EMPRESA IS NULL) ");
         mes(QStringLiteral("03"));
     }
@@ -94,41 +80,8 @@ struct Ambiente
     {
         e->opcoes.referencia = m;
         e->opcoes.aplicaReferencia(m);
-        if (m == u"13") {
-            e->sDtIni = e->sDtFim = QStringLiteral("'31.12.2015'");
-            e->DtFim = QDate(2015, 12, 31);
-        } else {
-            const QDate ini(2015, m.toInt(), 1);
-            e->DtFim = ini.addMonths(1).addDays(-1);
-            e->sDtIni = ini.toString(QStringLiteral("''dd.MM.yyyy''"));
-            e->sDtFim = e->DtFim.toString(QStringLiteral("''dd.MM.yyyy''"));
-        }
-        e->PREFIXO = QStringLiteral("000012") + m + QStringLiteral("2015");
-        e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
+        periodo(m, QStringLiteral("000012"));
     }
-
-    Gerador gerador(const QString &nome) { return Geradores().value(nome)(*e); }
-
-    // Runs the generator; its lines, each checked against the layout's width.
-    QStringList gera(const QString &nome)
-    {
-        const Gerador g = gerador(nome);
-        e->executaGerador(g);
-        QFile f(e->CaminhoTXT + g.arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<ausente>")};
-        const QByteArray dados = f.readAll();
-        if (!dados.isEmpty() && !dados.endsWith("\r\n"))
-            return {QStringLiteral("<sem CR LF no fim>")};
-        QStringList linhas = QString::fromLatin1(dados).split(QStringLiteral("\r\n"));
-        linhas.removeLast();
-        for (const QString &l : linhas)
-            if (l.size() != LarguraRegistro(g.layout))
-                return {QStringLiteral("<largura %1 em vez de %2>").arg(l.size()).arg(LarguraRegistro(g.layout))};
-        return linhas;
-    }
-
-    QString estado() const { return e->status().last().estado; }
 };
 
 } // namespace
@@ -149,7 +102,7 @@ private slots:
             "INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, TIPO, GRUPO, ESCRITURACAO, ESPECIFIC, FUNCAO) VALUES "
             "('521000000', 'Previsão da receita', NULL, 'S', 'O', 'N', NULL, NULL);\n"));
         a.e->opcoes.exportarElenco = true;
-        const QStringList l = a.gera(QStringLiteral("ElencoContas"));
+        const QStringList l = a.registros(QStringLiteral("ElencoContas"));
         const QString f1 = QStringLiteral("REGISTRA O CAIXA DO MUNICIPIO.");
         const QString f2 = QStringLiteral("SEM DESCRICAO INFORMADA");
         QCOMPARE(l, QStringList({
@@ -166,7 +119,7 @@ private slots:
         Ambiente a;
         a.sistema.executa(QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TITCO) VALUES ('111110100', 'Caixa');"));
         a.e->opcoes.exportarElenco = false;
-        QCOMPARE(a.gera(QStringLiteral("ElencoContas")), QStringList());
+        QCOMPARE(a.registros(QStringLiteral("ElencoContas")), QStringList());
         QCOMPARE(a.estado(), QStringLiteral("3"));
     }
 
@@ -207,7 +160,7 @@ private slots:
             "('23871-x', 1, '1', '1234-5', 'Movimento Geral', '311201', '111111900', '1', '2015-01-02');\n"
             "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE, CLASSPI, DT_INSERIR) VALUES "
             "('CAIXA-1', 1, NULL, NULL, 'CAIXA', '311101', '111110100', '1', '2015-01-02');\n"));
-        QCOMPARE(a.gera(QStringLiteral("CadastroContas")),
+        QCOMPARE(a.registros(QStringLiteral("CadastroContas")),
                  QStringList({Z + "00000023871X" + "001" + "012340" + pad("MOVIMENTO GERAL", 60) + "11111190000000000000"
                               + "1" + "000012" + Z}));
         QCOMPARE(a.estado(), QStringLiteral("1"));
@@ -238,7 +191,7 @@ private slots:
                                          "BALCO_TCE) VALUES (%1, 1, '311201', '111111900');")
                               .arg(valores));
         // The record is written all the same.
-        QCOMPARE(a.gera(QStringLiteral("CadastroContas")).size(), 1);
+        QCOMPARE(a.registros(QStringLiteral("CadastroContas")).size(), 1);
         QCOMPARE(a.estado(), QStringLiteral("0"));
         const PacoteDados &log = a.e->erros();
         QCOMPARE(log.registros(), 1);
@@ -270,7 +223,7 @@ private slots:
                                              "'111111900', '1', '%2');")
                                   .arg(QLatin1String(conta), QLatin1String(data)));
         QStringList achadas;
-        for (const QString &l : a.gera(QStringLiteral("CadastroContas")))
+        for (const QString &l : a.registros(QStringLiteral("CadastroContas")))
             achadas << l.mid(6, 12);
         QCOMPARE(achadas, contas);
     }
@@ -294,7 +247,7 @@ private slots:
         const QString zero11 = QStringLiteral("00000000000");
         // One sequence over the whole file, items by account, date and
         // group (the higher group number first).
-        QCOMPARE(a.gera(QStringLiteral("ConciliacaoBancaria")),
+        QCOMPARE(a.registros(QStringLiteral("ConciliacaoBancaria")),
                  QStringList({
                      Z + "000000001111" + "00000001" + "3" + pad("CHEQUE A COMPENSAR", 150) + "05032015" + zero11
                          + "0000000000100,00" + "2" + "1" + Z,
@@ -328,7 +281,7 @@ private slots:
             "INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI, SALDOINICIAL) VALUES ('CAIXA-2', 1, '311101', '1', 200);\n"
             "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (2, 'OUTRA', '2', 13);\n"
             "INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI, SALDOINICIAL) VALUES ('999-9', 2, '311201', '1', 1);\n"));
-        const QStringList l = a.gera(QStringLiteral("SaldoInicial"));
+        const QStringList l = a.registros(QStringLiteral("SaldoInicial"));
         if (naoExportarIniciais) {
             QCOMPARE(l, QStringList());
             QCOMPARE(a.estado(), QStringLiteral("3"));
@@ -367,7 +320,7 @@ private slots:
             "INSERT INTO ORDCAI (CONTA, DTLAN, DEBIT, CREDI) VALUES ('CAIXA-3', '2015-01-05', 0, 50);\n"));
         for (int i = 1; i <= caixas; ++i)
             a.sistema.executa(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BALCO, CLASSPI) VALUES ('CAIXA-%1', 1, '311101', '1');").arg(i));
-        QCOMPARE(a.gera(QStringLiteral("SaldoMensal")), linhas);
+        QCOMPARE(a.registros(QStringLiteral("SaldoMensal")), linhas);
         QCOMPARE(a.estado(), QStringLiteral("1"));
     }
 
@@ -396,7 +349,7 @@ private slots:
             "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '02', '111111900', 7, 0, 0, 7);\n")
                               .arg(credito));
         // A zero balance of an account without nature is sided by its class.
-        QCOMPARE(a.gera(QStringLiteral("SaldosContasContabeis")),
+        QCOMPARE(a.registros(QStringLiteral("SaldosContasContabeis")),
                  QStringList({Z + "11111190000000000000" + "0000000000100,00" + "0" + ZERO16 + pad(CodigoNumerico(credito + ",00", 16), 16)
                                   + "0000000000040,00" + "0" + ZERO16 + ZERO16 + Z,
                               Z + "21111010000000000000" + ZERO16 + "1" + "0000000000010,00" + "0000000000010,00" + ZERO16
@@ -424,7 +377,7 @@ private slots:
             "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '13', '311110100', 500, 0, 0, 500);\n"
             "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '14', '311110100', 500, 20, 520, 0);\n"
             "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '13', '111111900', 0, 0, 0, 0);\n"));
-        QCOMPARE(a.gera(QStringLiteral("SaldosContasContabeis")),
+        QCOMPARE(a.registros(QStringLiteral("SaldosContasContabeis")),
                  QStringList({Z + "31111010000000000000" + "0000000000500,00" + "0" + "0000000000020,00" + "0000000000520,00"
                               + ZERO16 + "0" + ZERO16 + ZERO16 + Z}));
         QCOMPARE(a.estado(), QStringLiteral("1"));
@@ -471,7 +424,7 @@ private slots:
         a.mes(mes);
         lancamentos(a);
         const QString inicio = a.e->sDtIni;
-        QCOMPARE(a.gera(QStringLiteral("SaldosContasCorrentes")), linhas);
+        QCOMPARE(a.registros(QStringLiteral("SaldosContasCorrentes")), linhas);
         QCOMPARE(a.estado(), QStringLiteral("1"));
         // The 2 January start of January and of the closing stays local.
         QCOMPARE(a.e->sDtIni, inicio);
@@ -493,7 +446,7 @@ private slots:
     {
         Ambiente a;
         lancamentos(a);
-        a.gera(QStringLiteral("SaldosContasCorrentes"));
+        a.registros(QStringLiteral("SaldosContasCorrentes"));
         QCOMPARE(a.sistema.coluna(QStringLiteral(
                      "SELECT EMPRESA || ':' || BALCO || ':' || CONTACORRENTE || ':' || SALDO_INICIAL || ':' || "
                      "SALDO_INICIAL_DC || ':' || DEBITO || ':' || CREDITO || ':' || SALDO_FINAL || ':' || SALDO_FINAL_DC || "
@@ -533,7 +486,7 @@ private slots:
         }
         QString erro;
         try {
-            a.gera(QStringLiteral("SaldosContasCorrentes"));
+            a.registros(QStringLiteral("SaldosContasCorrentes"));
         } catch (const ErroLumar &e) {
             erro = e.mensagem();
         }

@@ -5,18 +5,15 @@
 // March. Whole records are checked byte for byte, then each validation and
 // the rules of the commitment record one by one.
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "accounting/TabelasTribunal.h"
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/Geradores.h"
 #include "sagres/GeradoresEmpenhos.h"
-#include "shell/ConexaoFirebird.h"
 #include "shell/Pastas.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -92,53 +89,17 @@ enum PosicaoEmpenho {
     CpfOrdenador = 624,
 };
 
-struct Ambiente
+struct Ambiente : AmbienteGerador
 {
-    SistemaContabilTeste sistema;
-    QTemporaryDir saida;
-    ConexaoFirebird conexao;
-    DialogoGravador dialogo;
-    std::unique_ptr<ExportacaoSagres> e;
-
     explicit Ambiente(const QString &mes = QStringLiteral("03"), const QString &script = {})
     {
         DefinePastaPrograma(sistema.programa());
         TabelasTribunal::grava(PastaSistema(QStringLiteral("TD")));
         sistema.executa(QString::fromUtf8(BASE) + script);
-        conexao.parametros.banco = sistema.bancoAno();
-        conexao.parametros.usuario = QStringLiteral("SYSDBA");
-        e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-        e->opcoes.caminho = saida.path() + QLatin1Char('/');
-        e->PREFIXO = QStringLiteral("001234") + mes + QStringLiteral("2015");
-        e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
-        e->ano = QStringLiteral("2015");
-        const QDate fim = QDate(2015, mes.toInt(), 1).addMonths(1).addDays(-1);
-        e->sDtIni = QStringLiteral("'01.%1.2015'").arg(mes);
-        e->sDtFim = fim.toString(QStringLiteral("''dd.MM.yyyy''"));
-        e->DtFim = fim;
+        periodo(mes, QStringLiteral("001234"));
         e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1)) ");
         e->cdsElemXML = TabelasTribunal::pacote(QStringLiteral("TCEPE_ELEMENTODESP_2015.XML"));
     }
-
-    // Runs the generator of the file table's row `nome` and gives its lines.
-    QStringList gera(const QString &nome)
-    {
-        const Gerador g = Geradores().value(nome)(*e);
-        e->executaGerador(g);
-        QFile f(e->CaminhoTXT + g.arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<sem arquivo>")};
-        const QByteArray bytes = f.readAll();
-        QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-        if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
-            linhas << QStringLiteral("<sem CR LF no fim>");
-        linhas.removeLast();
-        for (const QString &l : std::as_const(linhas))
-            if (l.size() != LarguraRegistro(g.layout))
-                return {QStringLiteral("<largura %1 em vez de %2>").arg(l.size()).arg(LarguraRegistro(g.layout))};
-        return linhas;
-    }
-    QString estado() const { return e->status().isEmpty() ? QString() : e->status().last().estado; }
 };
 
 } // namespace
@@ -218,7 +179,7 @@ private slots:
         QFETCH(QString, mes);
         QFETCH(QStringList, esperado);
         Ambiente a(mes);
-        QStringList linhas = a.gera(gerador);
+        QStringList linhas = a.registros(gerador);
         linhas.sort();
         esperado.sort();
         QCOMPARE(linhas, esperado);
@@ -299,7 +260,7 @@ private slots:
         QFETCH(QStringList, erro);
         QFETCH(int, linhas);
         Ambiente a(QStringLiteral("03"), script);
-        QCOMPARE(a.gera(gerador).size(), linhas);
+        QCOMPARE(a.registros(gerador).size(), linhas);
         QCOMPARE(a.estado(), QStringLiteral("0"));
         QCOMPARE(a.e->erros().registros(), 1);
         const PacoteDados &log = a.e->erros();
@@ -365,7 +326,7 @@ private slots:
         a.e->ano = ano;
         if (semSubelementos)
             QVERIFY(QFile::remove(ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), QStringLiteral("TCEPE_SUBELEMDESP_2015.XML"))));
-        const QStringList linhas = a.gera(QStringLiteral("Empenhos"));
+        const QStringList linhas = a.registros(QStringLiteral("Empenhos"));
         QCOMPARE(linhas.size(), 1);
         QCOMPARE(linhas.first().mid(posicao, esperado.size()), esperado);
         QCOMPARE(a.e->erros().registros(), erros);
@@ -377,7 +338,7 @@ private slots:
         Ambiente a(QStringLiteral("03"), QStringLiteral("UPDATE DESPES SET NEMPG = 201501 WHERE PKEMP = 1;\n"
                                                          "UPDATE DESPES SET NEMPG = 201502 WHERE PKEMP = 2;\n"));
         a.e->TipoNEMPG = QStringLiteral("M");
-        QCOMPARE(a.gera(QStringLiteral("EmpenhoEstorno")).first().mid(20, 14), QStringLiteral("02015010201502"));
+        QCOMPARE(a.registros(QStringLiteral("EmpenhoEstorno")).first().mid(20, 14), QStringLiteral("02015010201502"));
     }
 };
 

@@ -3,16 +3,12 @@
 // and later-month filters, each validation's log row, and the rules that
 // decide a field (law numbers, change types, elements, function codes).
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/Geradores.h"
-#include "shell/ConexaoFirebird.h"
 #include "shell/FuncoesTce.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -83,22 +79,11 @@ QString espacos(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-struct Ambiente
+struct Ambiente : AmbienteGerador
 {
-    SistemaContabilTeste sistema;
-    QTemporaryDir saida;
-    ConexaoFirebird conexao;
-    DialogoGravador dialogo;
-    std::unique_ptr<ExportacaoSagres> e;
-
     explicit Ambiente(const QString &script = {})
     {
         sistema.executa(QString::fromUtf8(BASE) + script);
-        conexao.parametros.banco = sistema.bancoAno();
-        conexao.parametros.usuario = QStringLiteral("SYSDBA");
-        e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-        e->ano = QStringLiteral("2015");
-        e->opcoes.caminho = saida.path() + QLatin1Char('/');
         e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1) OR TABEMPRESA.EMPRESA IS NULL) ");
         e->cdsElemXML.adicionaCampo(QStringLiteral("CODIGO"), PacoteDados::Tipo::Texto, 10);
         e->cdsElemXML.adicionaCampo(QStringLiteral("DESCRICAO"), PacoteDados::Tipo::Texto, 100);
@@ -110,36 +95,8 @@ struct Ambiente
     // The period and the opening-files option as the reference presets them.
     void mes(const QString &mm)
     {
-        const int m = mm.toInt();
-        const QDate fim(2015, m, UltimoDiaMes(m, 2015));
-        e->sDtIni = QStringLiteral("'01.%1.2015'").arg(mm);
-        e->sDtFim = QLatin1Char('\'') + fim.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
-        e->DtFim = fim;
+        periodo(mm, QStringLiteral("000123"));
         e->opcoes.aplicaReferencia(mm);
-        e->PREFIXO = QStringLiteral("000123") + mm + QStringLiteral("2015");
-        e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
-    }
-
-    Gerador gerador(const QString &nome) { return Geradores().value(nome)(*e); }
-
-    QByteArray gera(const QString &nome)
-    {
-        const Gerador g = gerador(nome);
-        e->executaGerador(g);
-        QFile f(e->CaminhoTXT + g.arquivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-    }
-
-    QStringList log() const
-    {
-        QStringList linhas;
-        const PacoteDados &l = e->erros();
-        for (int i = 0; i < l.registros(); ++i)
-            linhas << QStringList{l.texto(i, QStringLiteral("SEQ")), l.texto(i, QStringLiteral("TIPO")),
-                                  l.texto(i, QStringLiteral("ID")), l.texto(i, QStringLiteral("ERRO")),
-                                  l.texto(i, QStringLiteral("SOLUCAO"))}
-                          .join(QLatin1Char('|'));
-        return linhas;
     }
 };
 

@@ -2,8 +2,7 @@
 // records, the validations and their log rows, the month filters, the
 // supplier register kept month by month, and the file states.
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/Geradores.h"
@@ -88,24 +87,13 @@ class TesteGeradoresPessoas : public QObject
 {
     Q_OBJECT
 
-    struct Ambiente
+    struct Ambiente : AmbienteGerador
     {
-        SistemaContabilTeste sistema;
-        QTemporaryDir saida;
-        ConexaoFirebird conexao;
-        DialogoGravador dialogo;
-        std::unique_ptr<ExportacaoSagres> e;
-
         explicit Ambiente(const QString &script = {})
         {
             sistema.executa(BASE);
             if (!script.isEmpty())
                 sistema.executa(script);
-            conexao.parametros.banco = sistema.bancoAno();
-            conexao.parametros.usuario = QStringLiteral("SYSDBA");
-            e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-            e->opcoes.caminho = saida.path() + QLatin1Char('/');
-            e->ano = QStringLiteral("2015");
             e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1) OR TABEMPRESA.EMPRESA IS NULL) ");
             mes(3);
         }
@@ -115,31 +103,19 @@ class TesteGeradoresPessoas : public QObject
         {
             const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
             e->opcoes.referencia = mm;
-            if (m == 13) {
-                e->DtFim = QDate(2015, 12, 31);
-                e->sDtIni = e->sDtFim = QStringLiteral("'31.12.2015'");
-            } else {
-                e->DtFim = QDate(2015, m, QDate(2015, m, 1).daysInMonth());
-                e->sDtIni = QStringLiteral("'01.%1.2015'").arg(mm);
-                e->sDtFim = QStringLiteral("'%1.%2.2015'").arg(e->DtFim.day()).arg(mm);
-            }
-            e->PREFIXO = QStringLiteral("000012") + mm + QStringLiteral("2015");
-            e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
+            periodo(mm, QStringLiteral("000012"));
         }
 
-        // Runs a generator by its row's name; its lines, each checked to be
-        // exactly as wide as the layout and ended by CR LF.
+        // Runs a generator by its row's name; its lines (the file read as
+        // Windows-1252), each checked to be exactly as wide as the layout
+        // and ended by CR LF.
         QStringList gera(const QString &nome)
         {
-            const FabricaGerador fabrica = Geradores().value(nome);
-            if (!fabrica)
-                qFatal("sem gerador %s", qPrintable(nome));
-            const Gerador g = fabrica(*e);
+            const Gerador g = gerador(nome);
             e->executaGerador(g);
-            QFile f(e->CaminhoTXT + g.arquivo);
-            if (!f.open(QIODevice::ReadOnly))
+            if (!QFile::exists(e->CaminhoTXT + g.arquivo))
                 qFatal("sem arquivo %s", qPrintable(g.arquivo));
-            const QString texto = Win1252::decodifica(f.readAll());
+            const QString texto = Win1252::decodifica(arquivo(g));
             if (!texto.isEmpty() && !texto.endsWith(QStringLiteral("\r\n")))
                 qFatal("registro sem fim de linha em %s", qPrintable(g.arquivo));
             QStringList linhas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -149,8 +125,7 @@ class TesteGeradoresPessoas : public QObject
             return linhas;
         }
 
-        QString estado() const { return e->status().last().estado; }
-
+        // The error log with TIPO, ID and ERRO trimmed.
         QStringList erros() const
         {
             QStringList r;

@@ -3,8 +3,7 @@
 // cases of types and signs, each validation once, and a run whose only
 // candidate is the funding-source file.
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "accounting/TabelasTribunal.h"
 #include "sagres/ExportacaoSagres.h"
@@ -15,7 +14,6 @@
 #include "shell/Tdm.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -138,25 +136,14 @@ QStringList linhasOrdenadas(const QString &caminho)
     return linhas;
 }
 
-struct Ambiente
+struct Ambiente : AmbienteGerador
 {
-    SistemaContabilTeste sistema;
-    QTemporaryDir saida;
-    ConexaoFirebird conexao;
-    DialogoGravador dialogo;
-    std::unique_ptr<ExportacaoSagres> e;
-
     Ambiente()
     {
         DefinePastaPrograma(sistema.programa());
         TabelasTribunal::grava(PastaSistema(QStringLiteral("TD")));
         sistema.executa(QString::fromUtf8(ENTIDADES));
-        conexao.parametros.banco = sistema.bancoAno();
-        conexao.parametros.usuario = QStringLiteral("SYSDBA");
-        e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
         e->cdsXML_FONTE.carrega(ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), QStringLiteral("TCEPE_FONTE_RECURSO_2015.XML")));
-        e->opcoes.caminho = saida.path() + QLatin1Char('/');
-        e->ano = QStringLiteral("2015");
         // The prefeitura exports the entities of its court code.
         e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1,3) OR TABEMPRESA.EMPRESA IS NULL) ");
         mes(3, QStringLiteral("1101"));
@@ -164,14 +151,9 @@ struct Ambiente
     // The run's state for month m of 2015 and the managing unit.
     void mes(int m, const QString &unidade)
     {
-        const QDate ini(2015, m, 1);
-        e->DtFim = QDate(2015, m, ini.daysInMonth());
-        e->sDtIni = ini.toString(QStringLiteral("''dd.MM.yyyy''"));
-        e->sDtFim = e->DtFim.toString(QStringLiteral("''dd.MM.yyyy''"));
         e->opcoes.referencia = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         e->opcoes.unidade = unidade;
-        e->PREFIXO = CompletaZeros(unidade, 6) + e->opcoes.referencia + e->ano;
-        e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
+        periodo(e->opcoes.referencia, CompletaZeros(unidade, 6));
     }
     // Runs the generator of that name as the run does.
     Gerador executa(const QString &nome)

@@ -4,8 +4,7 @@
 // beside a carried-over commitment of another entity and a commitment of the
 // year that must stay out.
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "accounting/TabelasTribunal.h"
 #include "sagres/ExportacaoSagres.h"
@@ -15,7 +14,6 @@
 #include "shell/Pastas.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -87,14 +85,8 @@ class TesteGeradoresRestos : public QObject
 {
     Q_OBJECT
 
-    struct Ambiente
+    struct Ambiente : AmbienteGerador
     {
-        SistemaContabilTeste sistema;
-        QTemporaryDir saida;
-        ConexaoFirebird conexao;
-        DialogoGravador dialogo;
-        std::unique_ptr<ExportacaoSagres> e;
-
         explicit Ambiente(const QString &script = {}, const QString &mes = QStringLiteral("03"))
         {
             DefinePastaPrograma(sistema.programa());
@@ -102,40 +94,11 @@ class TesteGeradoresRestos : public QObject
             sistema.executa(QString::fromUtf8(BASE));
             if (!script.isEmpty())
                 sistema.executa(script);
-            conexao.parametros.banco = sistema.bancoAno();
-            conexao.parametros.usuario = QStringLiteral("SYSDBA");
-            e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-            e->ano = QStringLiteral("2015");
-            e->opcoes.caminho = saida.path() + QLatin1Char('/');
             e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1)) ");
             e->cdsElemXML = TabelasTribunal::pacote(QStringLiteral("TCEPE_ELEMENTODESP_2015.XML"));
             defineMes(mes);
         }
-        void defineMes(const QString &mes)
-        {
-            const QDate fim = QDate(2015, mes.toInt(), 1).addMonths(1).addDays(-1);
-            e->sDtIni = QStringLiteral("'01.%1.2015'").arg(mes);
-            e->sDtFim = QLatin1Char('\'') + fim.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
-            e->DtFim = fim;
-            e->PREFIXO = QStringLiteral("001234") + mes + QStringLiteral("2015");
-            e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
-        }
-        // Runs the generator of that file-table row; the file's lines.
-        QStringList gera(const QString &nome)
-        {
-            const Gerador g = Geradores().value(nome)(*e);
-            e->executaGerador(g);
-            QFile f(e->CaminhoTXT + g.arquivo);
-            if (!f.open(QIODevice::ReadOnly))
-                return {QStringLiteral("<ausente>")};
-            const QString texto = QString::fromLatin1(f.readAll());
-            if (texto.isEmpty())
-                return {};
-            if (!texto.endsWith(QStringLiteral("\r\n")))
-                return {QStringLiteral("<sem CR LF no fim>")};
-            return texto.chopped(2).split(QStringLiteral("\r\n"));
-        }
-        QString estado() const { return e->status().last().estado; }
+        void defineMes(const QString &mes) { periodo(mes, QStringLiteral("001234")); }
         // "ERRO | ID" of every logged error, with TIPO and SEQ checked.
         QStringList erros(const QString &tipo, int seq) const
         {
@@ -194,7 +157,7 @@ private slots:
     void restosInscritos()
     {
         Ambiente a({}, QStringLiteral("01"));
-        const QStringList linhas = a.gera(QStringLiteral("RestosInscritos"));
+        const QStringList linhas = a.registros(QStringLiteral("RestosInscritos"));
         // Only entity 1's commitment: the Câmara's is left out by the entity
         // filter, the year's own commitment is not carried over.
         QCOMPARE(linhas.size(), 1);
@@ -220,7 +183,7 @@ private slots:
     void restosInscritosSoEmJaneiro()
     {
         Ambiente a;
-        QCOMPARE(a.gera(QStringLiteral("RestosInscritos")), QStringList());
+        QCOMPARE(a.registros(QStringLiteral("RestosInscritos")), QStringList());
         QCOMPARE(a.estado(), QStringLiteral("3"));
         QVERIFY(!a.e->ARQUIVOEXPORTAR);
     }
@@ -264,7 +227,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QStringList, erros);
         Ambiente a(script, QStringLiteral("01"));
-        const QStringList linhas = a.gera(QStringLiteral("RestosInscritos"));
+        const QStringList linhas = a.registros(QStringLiteral("RestosInscritos"));
         QCOMPARE(linhas.size(), 1);
         QCOMPARE(linhas.first().size(), 686);
         QCOMPARE(a.erros(QStringLiteral("RESTOS INSCRITOS"), 24), erros);
@@ -277,13 +240,13 @@ private slots:
                                   "UPDATE TCEPI_ORDENADOR SET UNIDADE = '9901001';\n"
                                   "UPDATE DESPES SET CATEC_ANT = '3.3.90.30.98' WHERE PKEMP = 1;"),
                    QStringLiteral("01"));
-        a.gera(QStringLiteral("RestosInscritos"));
+        a.registros(QStringLiteral("RestosInscritos"));
         QCOMPARE(a.e->erros().texto(0, QStringLiteral("SOLUCAO")),
                  QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA > \"EMPENHOS\", ALTERE E CORRIJA A UNIDADE ORÇAMENTÁRIA"));
         QCOMPARE(a.e->erros().texto(1, QStringLiteral("SOLUCAO")),
                  QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS"));
         Ambiente b(QStringLiteral("DELETE FROM TCEPI_ORDENADOR;\nUPDATE DESFOR SET INSMF = 'ISENTO';"), QStringLiteral("01"));
-        b.gera(QStringLiteral("RestosInscritos"));
+        b.registros(QStringLiteral("RestosInscritos"));
         QCOMPARE(b.erros(QStringLiteral("RESTOS INSCRITOS"), 24),
                  (QStringList{QStringLiteral("CPF/CNPJ CREDOR INVALIDO | 7"),
                               QStringLiteral("UNIDADE ORÇ. SEM ORDENADOR DE DESPESA | 0201001")}));
@@ -351,7 +314,7 @@ private slots:
         a.e->ano = ano;
         if (semTabela)
             QVERIFY(QFile::remove(ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), QStringLiteral("TCEPE_SUBELEMDESP_2015.XML"))));
-        const QStringList linhas = a.gera(QStringLiteral("RestosInscritos"));
+        const QStringList linhas = a.registros(QStringLiteral("RestosInscritos"));
         QCOMPARE(linhas.size(), 1);
         QCOMPARE(linhas.first().size(), 686);
         QCOMPARE(campoInscrito(linhas.first(), campo), esperado);
@@ -361,20 +324,20 @@ private slots:
     void movimentos()
     {
         Ambiente a;
-        QCOMPARE(a.gera(QStringLiteral("EstornoRestos")),
+        QCOMPARE(a.registros(QStringLiteral("EstornoRestos")),
                  QStringList{QStringLiteral("000000") + QStringLiteral("2014") + QStringLiteral("0000201001")
                              + QStringLiteral("0000000345") + QStringLiteral("0009001") + QStringLiteral("12032015")
                              + QStringLiteral("0000000000150,00") + PreencheTexto(120, "CANCELAMENTO PARCIAL DO SALDO")
                              + QStringLiteral("0") + QStringLiteral("000000")});
         // Bank payments first, then the cash's.
-        QCOMPARE(a.gera(QStringLiteral("PagamentosRestos")),
+        QCOMPARE(a.registros(QStringLiteral("PagamentosRestos")),
                  (QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("20032015") + QStringLiteral("000000"),
                               EMPENHO + QStringLiteral("0000071") + QStringLiteral("21032015") + QStringLiteral("000000")}));
         // The rows of payment 70 are numbered 1, 2, 3; payment 71 starts at 1.
         // The withheld parts carry the word of their cheque field, cut.
         const QString zerosItem = QStringLiteral("00000000000") + QStringLiteral("000") + QStringLiteral("000000")
                                   + QStringLiteral("000000000000") + QStringLiteral("100001");
-        QCOMPARE(a.gera(QStringLiteral("ItemPagamentosRestos")),
+        QCOMPARE(a.registros(QStringLiteral("ItemPagamentosRestos")),
                  (QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("0000000000230,00")
                                   + QStringLiteral("000000123456") + QStringLiteral("000123") + zerosItem
                                   + QStringLiteral("2") + QStringLiteral("0000001") + QStringLiteral("000000"),
@@ -387,18 +350,18 @@ private slots:
                               EMPENHO + QStringLiteral("0000071") + QStringLiteral("0000000000010,00")
                                   + QStringLiteral("000000000000") + QStringLiteral("000124") + zerosItem
                                   + QStringLiteral("1") + QStringLiteral("0000001") + QStringLiteral("000000")}));
-        QCOMPARE(a.gera(QStringLiteral("RetencaoRestos")),
+        QCOMPARE(a.registros(QStringLiteral("RetencaoRestos")),
                  QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("0000000000020,00")
                              + QStringLiteral("01") + QStringLiteral("000000")});
-        QCOMPARE(a.gera(QStringLiteral("PagamentoRestoEstorno")),
+        QCOMPARE(a.registros(QStringLiteral("PagamentoRestoEstorno")),
                  QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("25032015")
                              + QStringLiteral("0000000000040,00") + PreencheTexto(150, "NADA INFORMADO")
                              + QStringLiteral("000000")});
-        QCOMPARE(a.gera(QStringLiteral("LiquidacaoRestos")),
+        QCOMPARE(a.registros(QStringLiteral("LiquidacaoRestos")),
                  QStringList{EMPENHO + QStringLiteral("0000003") + QStringLiteral("06032015")
                              + QStringLiteral("0000000000300,00") + QStringLiteral("100001") + PreencheTexto(510, HISTORICO)
                              + QStringLiteral("000000")});
-        QCOMPARE(a.gera(QStringLiteral("LiquidacaoRestosEstorno")),
+        QCOMPARE(a.registros(QStringLiteral("LiquidacaoRestosEstorno")),
                  QStringList{EMPENHO + QStringLiteral("0000004") + QStringLiteral("13032015")
                              + QStringLiteral("0000000000050,00") + PreencheTexto(150, "NADA INFORMADO")
                              + QStringLiteral("000000")});
@@ -410,8 +373,8 @@ private slots:
     void descricoesVazias()
     {
         Ambiente a(QStringLiteral("UPDATE DESPES SET PRODU = NULL WHERE PKEMP IN (1, 2);"));
-        QCOMPARE(a.gera(QStringLiteral("EstornoRestos")).value(0).mid(61, 120), PreencheTexto(120, "NAO INFORMADO"));
-        QCOMPARE(a.gera(QStringLiteral("LiquidacaoRestos")).value(0).mid(67, 510), PreencheTexto(510, "NADA INFORMADO"));
+        QCOMPARE(a.registros(QStringLiteral("EstornoRestos")).value(0).mid(61, 120), PreencheTexto(120, "NAO INFORMADO"));
+        QCOMPARE(a.registros(QStringLiteral("LiquidacaoRestos")).value(0).mid(67, 510), PreencheTexto(510, "NADA INFORMADO"));
     }
 
     void periodo_data()
@@ -435,7 +398,7 @@ private slots:
         const QStringList arquivos = {"RestosInscritos", "EstornoRestos", "PagamentosRestos", "ItemPagamentosRestos",
                                       "RetencaoRestos", "PagamentoRestoEstorno", "LiquidacaoRestos", "LiquidacaoRestosEstorno"};
         for (int i = 0; i < arquivos.size(); ++i) {
-            const int n = int(a.gera(arquivos.at(i)).size());
+            const int n = int(a.registros(arquivos.at(i)).size());
             if (n != linhas.at(i))
                 QFAIL(qPrintable(QStringLiteral("%1: %2 linhas, esperadas %3").arg(arquivos.at(i)).arg(n).arg(linhas.at(i))));
             QCOMPARE(a.estado(), linhas.at(i) ? QStringLiteral("1") : QStringLiteral("3"));
@@ -465,7 +428,7 @@ private slots:
         QFETCH(QString, pagamento);
         QFETCH(QString, tipo);
         Ambiente a(script);
-        QCOMPARE(a.gera(QStringLiteral("RetencaoRestos")),
+        QCOMPARE(a.registros(QStringLiteral("RetencaoRestos")),
                  QStringList{EMPENHO + pagamento + QStringLiteral("0000000000020,00") + tipo + QStringLiteral("000000")});
     }
 
@@ -500,7 +463,7 @@ private slots:
         QFETCH(QString, erro);
         QFETCH(QString, solucao);
         Ambiente a(script);
-        const QStringList linhas = a.gera(gerador);
+        const QStringList linhas = a.registros(gerador);
         QVERIFY(!linhas.isEmpty());
         QCOMPARE(a.erros(tipo, seq), QStringList{erro + QStringLiteral(" | EMPENHO: 345")});
         QCOMPARE(a.e->erros().texto(0, QStringLiteral("SOLUCAO")), solucao);

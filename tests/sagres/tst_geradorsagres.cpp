@@ -2,15 +2,13 @@
 // the exact record bytes, the status entry goes "2" then "0"/"1"/"3", the
 // error log keeps one row per type and key; and the run's shared routines.
 
-#include "DialogoGravador.h"
-#include "SistemaContabilTeste.h"
+#include "AmbienteGerador.h"
 
 #include "sagres/ExportacaoSagres.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/Consulta.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -54,23 +52,14 @@ class TesteGeradorSagres : public QObject
 {
     Q_OBJECT
 
-    struct Ambiente
+    struct Ambiente : AmbienteGerador
     {
-        SistemaContabilTeste sistema;
-        QTemporaryDir saida;
-        ConexaoFirebird conexao;
-        DialogoGravador dialogo;
-        std::unique_ptr<ExportacaoSagres> e;
-
         Ambiente()
         {
-            conexao.parametros.banco = sistema.bancoAno();
-            conexao.parametros.usuario = QStringLiteral("SYSDBA");
-            e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-            e->opcoes.caminho = saida.path() + QLatin1Char('/');
             e->PREFIXO = QStringLiteral("000012032015");
             e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
         }
+        // The fake generator's file, by its full name.
         QByteArray arquivo() const
         {
             QFile f(saida.path() + QStringLiteral("/000012032015Falso.txt"));
