@@ -1,4 +1,6 @@
 #include "registers/ui/JanelaCadastroPessoa.h"
+#include <QComboBox>
+#include "shell/TEvCheckCPF.h"
 
 #include "registers/ui/GradeConjunto.h"
 #include "shell/Dialogo.h"
@@ -140,4 +142,40 @@ void JanelaCadastroPessoa::done(int resultado)
 {
     cdsLista.fecha();
     JanelaCadastro::done(resultado);
+}
+
+QString JanelaCadastroPessoa::obrigatorio(const char *campo)
+{
+    return QStringLiteral("Campo \"") + QString::fromUtf8(campo) + QStringLiteral("\" de Preenchimento Obrigatório");
+}
+
+bool JanelaCadastroPessoa::confereObrigatorios(const QList<std::pair<QWidget *, QString>> &campos)
+{
+    const auto vazio = [](const QString &texto) {
+        for (QChar c : texto)
+            if (c.isLetterOrNumber())
+                return false;
+        return true;
+    };
+    for (const auto &[controle, mensagem] : campos) {
+        const auto *caixa = qobject_cast<QLineEdit *>(controle);
+        const auto *lista = qobject_cast<QComboBox *>(controle);
+        const bool falta = caixa ? vazio(caixa->text()) : lista && lista->currentIndex() < 0;
+        if (falta) {
+            Dialogo::atual().mensagem(mensagem, QStringLiteral("Atenção"), Icone::Aviso);
+            controle->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JanelaCadastroPessoa::confereCpf(QLineEdit *campo, TEvCheckCPF &verificador, const QString &mensagem)
+{
+    verificador.setCPF(campo->text());
+    if (verificador.Valid())
+        return true;
+    Dialogo::atual().mensagem(mensagem, QStringLiteral("Atenção"), Icone::Aviso);
+    campo->setFocus();
+    return false;
 }

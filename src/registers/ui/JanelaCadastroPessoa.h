@@ -4,6 +4,7 @@
 
 class GradeConjunto;
 class OrdenacaoConjunto;
+class TEvCheckCPF;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -58,6 +59,16 @@ protected:
 
     // The grid of the record's fields on " Cadastro ".
     QGridLayout *m_campos;
+
+    // "Campo "<name>" de Preenchimento Obrigatório".
+    static QString obrigatorio(const char *campo);
+    // The mandatory fields of "&Ok" in order: the first one empty (no letter
+    // or digit typed, or a list with nothing chosen) shows its message and
+    // takes the focus.
+    static bool confereObrigatorios(const QList<std::pair<QWidget *, QString>> &campos);
+    // The CPF's check digits, on leaving its field and on "&Ok": a wrong one
+    // shows `mensagem` and keeps the focus on the field.
+    static bool confereCpf(QLineEdit *campo, TEvCheckCPF &verificador, const QString &mensagem);
 
 private:
     void abreDaLista();

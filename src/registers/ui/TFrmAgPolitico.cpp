@@ -9,23 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-bool vazio(const QString &texto)
-{
-    for (QChar c : texto)
-        if (c.isLetterOrNumber())
-            return false;
-    return true;
-}
-
-QString obrigatorio(const char *campo)
-{
-    return QStringLiteral("Campo \"") + QString::fromUtf8(campo) + QStringLiteral("\" de Preenchimento Obrigatório");
-}
-
-}
-
 TFrmAgPolitico::TFrmAgPolitico(QWidget *pai)
     : JanelaCadastroPessoa(QStringLiteral("TFrmAgPolitico"), QStringLiteral("Cadastro de Agente Político"),
                            Tdm::dm().cdsAGENTE, QStringLiteral("TCEPI_AGENTEPOLITICO"), pai),
@@ -106,12 +89,7 @@ QWidget *TFrmAgPolitico::focoEdicao()
 
 bool TFrmAgPolitico::cpfValido()
 {
-    EvCheckCPF.setCPF(edCPF->text());
-    if (EvCheckCPF.Valid())
-        return true;
-    Dialogo::atual().mensagem(mensagemCPFInvalido(), QStringLiteral("Atenção"), Icone::Aviso);
-    edCPF->setFocus();
-    return false;
+    return confereCpf(edCPF, EvCheckCPF, mensagemCPFInvalido());
 }
 
 bool TFrmAgPolitico::saiDoCampo(QWidget *controle)
@@ -121,20 +99,16 @@ bool TFrmAgPolitico::saiDoCampo(QWidget *controle)
 
 bool TFrmAgPolitico::valida()
 {
-    const QList<std::pair<QWidget *, const char *>> obrigatorios{
-        {edData, "Data de Cadastro"}, {edCPF, "CPF do Agente"},   {edRG, "RG do Agente"},
-        {edOrgao, "Orgão Expedidor"}, {edNome, "Nome do Agente"}, {edMunicipio, "Cidade"},
-        {edUF, "UF"},                 {edEmail, "e-mail"},        {cboTipo, "Tipo de Agente Político"}};
-    for (const auto &[controle, nome] : obrigatorios) {
-        const auto *caixa = qobject_cast<QLineEdit *>(controle);
-        const bool falta = caixa ? vazio(caixa->text()) : cboTipo->currentIndex() < 0;
-        if (falta) {
-            Dialogo::atual().mensagem(obrigatorio(nome), QStringLiteral("Atenção"), Icone::Aviso);
-            controle->setFocus();
-            return false;
-        }
-    }
-    return cpfValido();
+    return confereObrigatorios({{edData, obrigatorio("Data de Cadastro")},
+                                {edCPF, obrigatorio("CPF do Agente")},
+                                {edRG, obrigatorio("RG do Agente")},
+                                {edOrgao, obrigatorio("Orgão Expedidor")},
+                                {edNome, obrigatorio("Nome do Agente")},
+                                {edMunicipio, obrigatorio("Cidade")},
+                                {edUF, obrigatorio("UF")},
+                                {edEmail, obrigatorio("e-mail")},
+                                {cboTipo, obrigatorio("Tipo de Agente Político")}})
+           && cpfValido();
 }
 
 QStringList TFrmAgPolitico::camposDoNovo() const

@@ -11,23 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-bool vazio(const QString &texto)
-{
-    for (QChar c : texto)
-        if (c.isLetterOrNumber())
-            return false;
-    return true;
-}
-
-QString obrigatorio(const char *campo)
-{
-    return QStringLiteral("Campo \"") + QString::fromUtf8(campo) + QStringLiteral("\" de Preenchimento Obrigatório");
-}
-
-}
-
 TFrmTecnicoResponsavel::TFrmTecnicoResponsavel(QWidget *pai)
     : JanelaCadastroPessoa(QStringLiteral("TFrmTecnicoResponsavel"),
                            QStringLiteral("Cadastro do Técnico Responsável pelo Envio"), Tdm::dm().cdsRESPO,
@@ -150,12 +133,7 @@ QWidget *TFrmTecnicoResponsavel::focoEdicao()
 
 bool TFrmTecnicoResponsavel::cpfValido()
 {
-    EvCheckCPF.setCPF(edCPF->text());
-    if (EvCheckCPF.Valid())
-        return true;
-    Dialogo::atual().mensagem(mensagemCPFInvalido(), QStringLiteral("Atenção"), Icone::Aviso);
-    edCPF->setFocus();
-    return false;
+    return confereCpf(edCPF, EvCheckCPF, mensagemCPFInvalido());
 }
 
 bool TFrmTecnicoResponsavel::saiDoCampo(QWidget *controle)
@@ -165,20 +143,13 @@ bool TFrmTecnicoResponsavel::saiDoCampo(QWidget *controle)
 
 bool TFrmTecnicoResponsavel::valida()
 {
-    const QList<std::pair<QWidget *, QString>> obrigatorios{
-        {edCPF, mensagemCPFObrigatorio()},        {edNome, obrigatorio("Nome do Responsável")},
-        {edEmail, obrigatorio("e-mail")},         {edMunicipio, obrigatorio("Cidade")},
-        {edEstado, obrigatorio("UF")},            {cboTipo, obrigatorio("Tipo do Responsável")}};
-    for (const auto &[controle, mensagem] : obrigatorios) {
-        const auto *caixa = qobject_cast<QLineEdit *>(controle);
-        const bool falta = caixa ? vazio(caixa->text()) : cboTipo->currentIndex() < 0;
-        if (falta) {
-            Dialogo::atual().mensagem(mensagem, QStringLiteral("Atenção"), Icone::Aviso);
-            controle->setFocus();
-            return false;
-        }
-    }
-    return cpfValido();
+    return confereObrigatorios({{edCPF, mensagemCPFObrigatorio()},
+                                {edNome, obrigatorio("Nome do Responsável")},
+                                {edEmail, obrigatorio("e-mail")},
+                                {edMunicipio, obrigatorio("Cidade")},
+                                {edEstado, obrigatorio("UF")},
+                                {cboTipo, obrigatorio("Tipo do Responsável")}})
+           && cpfValido();
 }
 
 QStringList TFrmTecnicoResponsavel::camposDoNovo() const
