@@ -234,8 +234,9 @@ Comandos:
                     --out PASTA; opcionais --unit CODIGO, --initial-files
                     yes|no, --chart yes|no, --only-entity, --answer
                     stop|continue (padrão stop), --errors-pdf ARQUIVO,
-                    --bare-queries (só as consultas dos geradores, sem
-                    arquivos: o piso do banco de dados, para medição).
+                    --bare-queries (só o preparo e as consultas dos
+                    geradores, sem arquivos: o piso do banco de dados,
+                    para medição).
                     Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado
                     (verificação, recusa, nada a exportar, cancelado);
                     3 falha (banco de dados, arquivos).
@@ -282,7 +283,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("answer"), QStringLiteral("Resposta às perguntas: stop ou continue (export)."),
                       QStringLiteral("stop|continue")});
     parser.addOption({QStringLiteral("bare-queries"),
-                      QStringLiteral("Só as consultas dos geradores, sem gravar arquivos (export; medição).")});
+                      QStringLiteral("Só o preparo e as consultas dos geradores, sem gravar arquivos (export; medição).")});
     parser.addOption({QStringLiteral("errors-pdf"), QStringLiteral("PDF do relatório de erros (export)."),
                       QStringLiteral("ARQUIVO")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export"));

@@ -234,6 +234,10 @@ void ExportacaoSagres::executaSoConsulta(const Gerador &g)
 {
     ConsultaMedida medida{PREFIXO + g.arquivo, 0};
     if (!(g.inicial && opcoes.naoExportarIniciais)) {
+        // What a generator does before its query is the database's work too:
+        // filling the table the query reads, loading its look-ups.
+        if (g.antes)
+            g.antes();
         Consulta q(m_conexao, g.consulta(*this));
         if (g.parametros) {
             const QVariantList valores = g.parametros(*this);

@@ -121,9 +121,10 @@ public:
     // A column within the run's period, both days included.
     QString periodo(const QString &coluna) const;
 
-    // For the benchmark: every generator's query runs and its rows are
-    // fetched and thrown away; no file, status entry, check or record. What
-    // the database alone costs an export of the same state.
+    // For the benchmark: every generator's preparation (`antes`) and query
+    // run and the query's rows are fetched and thrown away; no file, status
+    // entry, check or record. What the database alone costs an export of the
+    // same state.
     bool somenteConsultas = false;
     struct ConsultaMedida
     {
