@@ -230,21 +230,29 @@ QString ExportacaoSagres::periodo(const QString &coluna) const
 // ---------------------------------------------------------------------------
 // The generator contract
 
+bool ExportacaoSagres::abreConsulta(const Gerador &g, Consulta &q)
+{
+    if (g.inicial && opcoes.naoExportarIniciais)
+        return false;
+    // What a generator does before its query: fill the table the query
+    // reads, load its look-ups.
+    if (g.antes)
+        g.antes();
+    q.defineSql(g.consulta(*this));
+    if (g.parametros) {
+        const QVariantList valores = g.parametros(*this);
+        for (int i = 0; i < valores.size(); ++i)
+            q.parametro(i, valores.at(i));
+    }
+    q.abre();
+    return true;
+}
+
 void ExportacaoSagres::executaSoConsulta(const Gerador &g)
 {
     ConsultaMedida medida{PREFIXO + g.arquivo, 0};
-    if (!(g.inicial && opcoes.naoExportarIniciais)) {
-        // What a generator does before its query is the database's work too:
-        // filling the table the query reads, loading its look-ups.
-        if (g.antes)
-            g.antes();
-        Consulta q(m_conexao, g.consulta(*this));
-        if (g.parametros) {
-            const QVariantList valores = g.parametros(*this);
-            for (int i = 0; i < valores.size(); ++i)
-                q.parametro(i, valores.at(i));
-        }
-        q.abre();
+    Consulta q(m_conexao);
+    if (abreConsulta(g, q)) {
         while (q.proximo())
             ++medida.linhas;
         q.fecha();
@@ -270,16 +278,8 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
     avisaProgresso(true);
 
     bool vazio = true;
-    if (!(g.inicial && opcoes.naoExportarIniciais)) {
-        if (g.antes)
-            g.antes();
-        Consulta q(m_conexao, g.consulta(*this));
-        if (g.parametros) {
-            const QVariantList valores = g.parametros(*this);
-            for (int i = 0; i < valores.size(); ++i)
-                q.parametro(i, valores.at(i));
-        }
-        q.abre();
+    Consulta q(m_conexao);
+    if (abreConsulta(g, q)) {
         while (q.proximo()) {
             vazio = false;
             if (g.marcaExportar)

@@ -209,6 +209,9 @@ private:
     QList<LinhaArquivo> m_tabela;
     QList<EntradaStatus> m_status;
     QList<ConsultaMedida> m_consultas;
+    // Opens the generator's query after its `antes`; false (nothing run)
+    // for an opening-of-year file the run leaves out.
+    bool abreConsulta(const Gerador &gerador, Consulta &consulta);
     void executaSoConsulta(const Gerador &gerador);
     int m_atual = -1; // ilst
     PacoteDados m_erros;
