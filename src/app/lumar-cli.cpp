@@ -175,7 +175,7 @@ int comandoExport(const QCommandLineParser &parser)
             err << "\r\033[K";
         if (exportacao.somenteConsultas) {
             for (const ExportacaoSagres::ConsultaMedida &c : exportacao.consultasMedidas())
-                saida() << "CONSULTA\t" << c.linhas << '\t' << c.arquivo << '\n';
+                saida() << "CONSULTA\t" << c.linhas << '\t' << c.arquivo << '\t' << c.milissegundos << '\n';
             saida().flush();
             return exportacao.consultasMedidas().isEmpty() ? ExportParada : ExportOk;
         }
@@ -236,7 +236,8 @@ Comandos:
                     stop|continue (padrão stop), --errors-pdf ARQUIVO,
                     --bare-queries (só o preparo e as consultas dos
                     geradores, sem arquivos: o piso do banco de dados,
-                    para medição).
+                    para medição; uma linha CONSULTA por arquivo com as
+                    linhas lidas e os milissegundos).
                     Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado
                     (verificação, recusa, nada a exportar, cancelado);
                     3 falha (banco de dados, arquivos).

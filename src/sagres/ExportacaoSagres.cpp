@@ -250,13 +250,16 @@ bool ExportacaoSagres::abreConsulta(const Gerador &g, Consulta &q)
 
 void ExportacaoSagres::executaSoConsulta(const Gerador &g)
 {
-    ConsultaMedida medida{PREFIXO + g.arquivo, 0};
+    ConsultaMedida medida{PREFIXO + g.arquivo, 0, 0};
+    QElapsedTimer relogio;
+    relogio.start();
     Consulta q(m_conexao);
     if (abreConsulta(g, q)) {
         while (q.proximo())
             ++medida.linhas;
         q.fecha();
     }
+    medida.milissegundos = relogio.elapsed();
     m_consultas.append(medida);
 }
 

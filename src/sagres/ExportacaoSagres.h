@@ -130,6 +130,7 @@ public:
     {
         QString arquivo;
         qint64 linhas = 0;
+        qint64 milissegundos = 0; // `antes`, opening and fetching every row
     };
     const QList<ConsultaMedida> &consultasMedidas() const { return m_consultas; }
 

@@ -586,7 +586,6 @@ Gerador LiquidacaoEstorno(ExportacaoSagres &e)
                               "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP "
                               "INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
                               "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
-                              "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUBA = A.NUMSUB "
                               "WHERE ")
                + e.periodo(QStringLiteral("A.DATAE")) + SEM_RESTOS_B
                + QStringLiteral(" AND (A.VADEM < 0)  AND (B.EXTRA = 'N') ") + e.filtroEmpresa(QStringLiteral("B"))

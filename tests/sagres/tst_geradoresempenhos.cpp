@@ -188,6 +188,18 @@ private slots:
         QCOMPARE(a.e->ARQUIVOEXPORTAR, !esperado.isEmpty());
     }
 
+    // A reversal that is itself reversed twice is still sent once, with its
+    // own amount: the later rows neither repeat nor multiply it.
+    void estornoDeEstornoNaoMultiplica()
+    {
+        Ambiente a(QStringLiteral("03"),
+                   QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (1, 4, 3, '20.03.2015', 60);\n"
+                                  "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (1, 5, 3, '21.03.2015', 40);"));
+        QCOMPARE(a.registros(QStringLiteral("LiquidacaoEstorno")),
+                 QStringList{Z + "2015" + U + "0000123" + "0000003" + "18032015" + "0000000000100,00"
+                             + campo("NADA INFORMADO", 150) + Z});
+    }
+
     void larguras()
     {
         Ambiente a;
