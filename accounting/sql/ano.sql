@@ -395,6 +395,8 @@ CREATE TABLE CONDIA_TCE (
 CREATE INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 CREATE INDEX IX_CONDIA_TCE_UG ON CONDIA_TCE (UG, DATAE);
 CREATE INDEX IX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
+-- The closing entries (IE 32 and up) are read apart from the year's others.
+CREATE INDEX IX_CONDIA_TCE_IE ON CONDIA_TCE (IE);
 
 -- Links of ledger entries to the court's entry keys, numbered per entity and
 -- month.

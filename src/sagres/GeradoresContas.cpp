@@ -434,28 +434,20 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
 // ---------------------------------------------------------------------------
 // 46. SaldosContasCorrentes
 
-// The opening or the movement query: the union of one selection per
-// information code (1 to 7, keyed by the engine's expression) and one for
-// the accounts without a code.
+// The opening or the movement query: one row per journal entry of an account
+// kept in the books, with its current account worked out by the engine's
+// expression for the account's information code (1 to 7), or "99" for an
+// account without a code; accounts whose code is neither are left out. The
+// rows are summed by the program (somaContasCorrentes), so the engine neither
+// groups nor sorts the year's entries: the query streams, and memory stays
+// that of the sums.
 QString consultaContasCorrentes(const ExportacaoSagres &e, const QStringList &expressoes, bool abertura,
                                 const QString &inicio)
 {
     const bool anual = e.opcoes.referencia == u"13";
     const QString movimento = anual ? QStringLiteral("  and (CONDIA_TCE.IE <= 34) ")
                                     : QStringLiteral(" AND ((CONDIA_TCE.IE > 1) and (CONDIA_TCE.IE < 32)) ");
-    const QString valores =
-        abertura ? QStringLiteral(" (CAST(SUM(COALESCE(CONDIA_TCE.DEBIT, 0)) AS DOUBLE PRECISION) - "
-                                  "CAST(SUM(COALESCE(CONDIA_TCE.CREDI, 0)) AS DOUBLE PRECISION)) AS SALDO ")
-                 : QStringLiteral(" CAST(SUM(COALESCE(CONDIA_TCE.CREDI, 0)) AS DOUBLE PRECISION) AS CREDITO, "
-                                  "CAST(SUM(COALESCE(CONDIA_TCE.DEBIT, 0)) AS DOUBLE PRECISION) AS DEBITO ");
     const QString tipo = QStringLiteral("TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))");
-    const QString de = QStringLiteral(
-                           "FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
-                           "LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = CONDIA_TCE.CODLO "
-                           "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO "
-                           "AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO "
-                           "WHERE (CONPLA_TCE.ESCRITURACAO = 'S') ")
-                       + e.filtroNaColuna(QStringLiteral("CONDIA_TCE.UG"));
     const auto periodo = [&](bool semCodigo) {
         if (abertura)
             return anual ? QStringLiteral(" AND (CONDIA_TCE.IE < 32) ")
@@ -465,17 +457,85 @@ QString consultaContasCorrentes(const ExportacaoSagres &e, const QStringList &ex
         return QStringLiteral(" AND (CONDIA_TCE.DATAE >= %1) AND (CONDIA_TCE.DATAE <= %2) ").arg(inicio, e.sDtFim)
                + movimento;
     };
-    QStringList selecoes;
-    for (int i = 1; i <= 7; ++i)
-        selecoes << QStringLiteral("SELECT CONDIA_TCE.BALCO, COALESCE((") + expressoes.at(i - 1)
-                        + QStringLiteral("), '99') AS CONTACORRENTE, ") + tipo + QStringLiteral(" AS TIPO, CONPLA_TCE.D_C, ")
-                        + valores + de + QStringLiteral(" AND (") + tipo + QStringLiteral(" = '(%1)') ").arg(i)
-                        + periodo(false) + QStringLiteral(" GROUP BY 1, 2, 3, 4 ");
-    selecoes << QStringLiteral("SELECT CONDIA_TCE.BALCO,  '99' AS CONTACORRENTE,   '(99)' AS TIPO, CONPLA_TCE.D_C, ")
-                    + valores + de
-                    + QStringLiteral(" AND (CONPLA_TCE.ESPECIFIC IS NULL OR TRIM(CONPLA_TCE.ESPECIFIC) = '') ")
-                    + periodo(true) + QStringLiteral(" GROUP BY 1, 2, 3, 4 ");
-    return selecoes.join(QStringLiteral(" UNION "));
+    QString contaCorrente = QStringLiteral("CASE ") + tipo;
+    QStringList codigos;
+    for (int i = 1; i <= 7; ++i) {
+        contaCorrente += QStringLiteral(" WHEN '(%1)' THEN COALESCE((").arg(i) + expressoes.at(i - 1)
+                         + QStringLiteral("), '99')");
+        codigos << QStringLiteral("'(%1)'").arg(i);
+    }
+    contaCorrente += QStringLiteral(" ELSE '99' END");
+    // The unit and funding-source registers are joined only when an
+    // expression reads them: each is joined by its key, so leaving it out
+    // changes no row and saves two look-ups per entry.
+    const QString todas = expressoes.join(QLatin1Char(' '));
+    const auto le = [&todas](const QString &tabela) {
+        return todas.contains(QRegularExpression(QStringLiteral("(^|[^A-Z0-9_$])") + tabela + QStringLiteral("\\s*\\."),
+                                                 QRegularExpression::CaseInsensitiveOption));
+    };
+    QString juncoes;
+    if (le(QStringLiteral("TABUNIDADE")))
+        juncoes += QStringLiteral("LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = CONDIA_TCE.CODLO ");
+    if (le(QStringLiteral("VINCODIGO")))
+        juncoes += QStringLiteral("LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO = CONDIA_TCE.VINGRUPO "
+                                  "AND VINCODIGO.VINCODIGO = CONDIA_TCE.VINCODIGO ");
+    // The journal drives the query through its date (or entry-kind) index and
+    // each entry's account is read by its key ("|| ''" keeps the engine from
+    // walking the journal account by account); the entity filter is checked
+    // row by row ("+0"), its index covering nearly every entry.
+    return QStringLiteral("SELECT CONDIA_TCE.BALCO, CONPLA_TCE.D_C, ") + contaCorrente
+           + QStringLiteral(" AS CONTACORRENTE, CONDIA_TCE.DEBIT, CONDIA_TCE.CREDI "
+                            "FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO || '' ")
+           + juncoes + QStringLiteral("WHERE (CONPLA_TCE.ESCRITURACAO = 'S') ")
+           + e.filtroNaColuna(QStringLiteral("CONDIA_TCE.UG+0")) + QStringLiteral(" AND ((") + tipo
+           + QStringLiteral(" IN (") + codigos.join(QLatin1Char(',')) + QStringLiteral(")") + periodo(false)
+           + QStringLiteral(") OR ((CONPLA_TCE.ESPECIFIC IS NULL OR TRIM(CONPLA_TCE.ESPECIFIC) = '')")
+           + periodo(true) + QStringLiteral("))");
+}
+
+// The sums of one account and current account over the rows of the query
+// above, in the order the pairs first appear.
+struct SomaContaCorrente
+{
+    QString balco;
+    QString contaCorrente;
+    QString dc;
+    Moeda debito;
+    Moeda credito;
+};
+
+QList<SomaContaCorrente> somaContasCorrentes(Transacao &t, const QString &sql)
+{
+    QList<SomaContaCorrente> somas;
+    QHash<QString, qsizetype> posicao;
+    Consulta q(t, sql);
+    q.abre();
+    const int cBalco = q.coluna(QStringLiteral("BALCO"));
+    const int cDc = q.coluna(QStringLiteral("D_C"));
+    const int cConta = q.coluna(QStringLiteral("CONTACORRENTE"));
+    const int cDebito = q.coluna(QStringLiteral("DEBIT"));
+    const int cCredito = q.coluna(QStringLiteral("CREDI"));
+    QString chave;
+    while (q.proximo()) {
+        const QString balco = q.texto(cBalco);
+        // Grouped as the engine compares text: trailing blanks do not count.
+        QString conta = q.texto(cConta);
+        while (conta.endsWith(QLatin1Char(' ')))
+            conta.chop(1);
+        chave = balco;
+        chave += QChar(u'\x1f');
+        chave += conta;
+        auto p = posicao.constFind(chave);
+        if (p == posicao.cend()) {
+            p = posicao.insert(chave, somas.size());
+            somas.append({balco, conta, q.texto(cDc), Moeda(), Moeda()});
+        }
+        SomaContaCorrente &soma = somas[*p];
+        soma.debito += q.moeda(cDebito);
+        soma.credito += q.moeda(cCredito);
+    }
+    q.fecha();
+    return somas;
 }
 
 Gerador SaldosContasCorrentes(ExportacaoSagres &e)
@@ -516,17 +576,10 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
             QString dc;
         };
         QHash<QString, Abertura> aberturas;
-        const auto chave = [](const Consulta &q) {
-            return q.texto(QStringLiteral("BALCO")) + QChar(u'\x1f') + q.texto(QStringLiteral("CONTACORRENTE"));
-        };
+        const auto chave = [](const SomaContaCorrente &s) { return s.balco + QChar(u'\x1f') + s.contaCorrente; };
         Transacao t(e.conexao());
-        {
-            Consulta q(t, consultaContasCorrentes(e, expressoes, true, inicio));
-            q.abre();
-            while (q.proximo())
-                aberturas.insert(chave(q), {q.moeda(QStringLiteral("SALDO")), q.texto(QStringLiteral("D_C"))});
-            q.fecha();
-        }
+        for (const SomaContaCorrente &s : somaContasCorrentes(t, consultaContasCorrentes(e, expressoes, true, inicio)))
+            aberturas.insert(chave(s), {s.debito - s.credito, s.dc});
         Consulta apaga(t, QStringLiteral("DELETE FROM TCEPE_SALDO_CC WHERE EMPRESA = ? AND EXERCICIO = ? AND MES = ?"));
         apaga.parametro(0, e.opcoes.unidade.toLongLong());
         apaga.parametro(1, e.ano);
@@ -539,29 +592,22 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         insere.parametro(0, e.opcoes.unidade.toLongLong());
         insere.parametro(1, e.ano);
         insere.parametro(2, mes);
-        Consulta m(t, consultaContasCorrentes(e, expressoes, false, inicio));
-        m.abre();
-        while (m.proximo()) {
-            const QString balco = m.texto(QStringLiteral("BALCO"));
-            const QString dc = m.texto(QStringLiteral("D_C"));
+        for (const SomaContaCorrente &m : somaContasCorrentes(t, consultaContasCorrentes(e, expressoes, false, inicio))) {
             const auto a = aberturas.constFind(chave(m));
             const Moeda inicial = a != aberturas.cend() ? a->saldo : Moeda();
-            const QString dcInicial = a != aberturas.cend() ? a->dc : dc;
-            const Moeda debito = m.moeda(QStringLiteral("DEBITO"));
-            const Moeda credito = m.moeda(QStringLiteral("CREDITO"));
-            const Moeda final = debito - credito + inicial;
+            const QString dcInicial = a != aberturas.cend() ? a->dc : m.dc;
+            const Moeda final = m.debito - m.credito + inicial;
             const auto ladoOuNulo = [](const QString &l) { return l.isEmpty() ? QVariant() : QVariant(l); };
-            insere.parametro(3, balco);
-            insere.parametro(4, m.texto(QStringLiteral("CONTACORRENTE")));
+            insere.parametro(3, m.balco);
+            insere.parametro(4, m.contaCorrente);
             insere.parametro(5, QVariant::fromValue(inicial));
-            insere.parametro(6, ladoOuNulo(lado(dcInicial, balco, inicial)));
-            insere.parametro(7, QVariant::fromValue(debito));
-            insere.parametro(8, QVariant::fromValue(credito));
+            insere.parametro(6, ladoOuNulo(lado(dcInicial, m.balco, inicial)));
+            insere.parametro(7, QVariant::fromValue(m.debito));
+            insere.parametro(8, QVariant::fromValue(m.credito));
             insere.parametro(9, QVariant::fromValue(final));
-            insere.parametro(10, ladoOuNulo(lado(dc, balco, final)));
+            insere.parametro(10, ladoOuNulo(lado(m.dc, m.balco, final)));
             insere.executa();
         }
-        m.fecha();
         t.commit();
     };
     g.consulta = [mes](const ExportacaoSagres &e) {
