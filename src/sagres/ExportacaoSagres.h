@@ -136,6 +136,9 @@ public:
 
     // Stop request ("Cancelar"); honoured after the file being written.
     void para() { Parar = true; }
+    // For a generator's long preparation: the window repaints and takes a
+    // press of "Cancelar" at most every 200 ms; cheap to call per row.
+    void mantemJanela() { avisaProgresso(false); }
 
     // Run state read by the generators.
     QString ano;

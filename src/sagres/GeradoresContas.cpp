@@ -504,7 +504,7 @@ struct SomaContaCorrente
     Moeda credito;
 };
 
-QList<SomaContaCorrente> somaContasCorrentes(Transacao &t, const QString &sql)
+QList<SomaContaCorrente> somaContasCorrentes(ExportacaoSagres &e, Transacao &t, const QString &sql)
 {
     QList<SomaContaCorrente> somas;
     QHash<QString, qsizetype> posicao;
@@ -533,6 +533,7 @@ QList<SomaContaCorrente> somaContasCorrentes(Transacao &t, const QString &sql)
         SomaContaCorrente &soma = somas[*p];
         soma.debito += q.moeda(cDebito);
         soma.credito += q.moeda(cCredito);
+        e.mantemJanela();
     }
     q.fecha();
     return somas;
@@ -578,7 +579,7 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         QHash<QString, Abertura> aberturas;
         const auto chave = [](const SomaContaCorrente &s) { return s.balco + QChar(u'\x1f') + s.contaCorrente; };
         Transacao t(e.conexao());
-        for (const SomaContaCorrente &s : somaContasCorrentes(t, consultaContasCorrentes(e, expressoes, true, inicio)))
+        for (const SomaContaCorrente &s : somaContasCorrentes(e, t, consultaContasCorrentes(e, expressoes, true, inicio)))
             aberturas.insert(chave(s), {s.debito - s.credito, s.dc});
         Consulta apaga(t, QStringLiteral("DELETE FROM TCEPE_SALDO_CC WHERE EMPRESA = ? AND EXERCICIO = ? AND MES = ?"));
         apaga.parametro(0, e.opcoes.unidade.toLongLong());
@@ -592,7 +593,7 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         insere.parametro(0, e.opcoes.unidade.toLongLong());
         insere.parametro(1, e.ano);
         insere.parametro(2, mes);
-        for (const SomaContaCorrente &m : somaContasCorrentes(t, consultaContasCorrentes(e, expressoes, false, inicio))) {
+        for (const SomaContaCorrente &m : somaContasCorrentes(e, t, consultaContasCorrentes(e, expressoes, false, inicio))) {
             const auto a = aberturas.constFind(chave(m));
             const Moeda inicial = a != aberturas.cend() ? a->saldo : Moeda();
             const QString dcInicial = a != aberturas.cend() ? a->dc : m.dc;
