@@ -504,6 +504,11 @@ struct SomaContaCorrente
     Moeda credito;
 };
 
+QString chaveContaCorrente(const QString &balco, const QString &contaCorrente)
+{
+    return balco + QChar(u'\x1f') + contaCorrente;
+}
+
 QList<SomaContaCorrente> somaContasCorrentes(ExportacaoSagres &e, Transacao &t, const QString &sql)
 {
     QList<SomaContaCorrente> somas;
@@ -515,16 +520,13 @@ QList<SomaContaCorrente> somaContasCorrentes(ExportacaoSagres &e, Transacao &t, 
     const int cConta = q.coluna(QStringLiteral("CONTACORRENTE"));
     const int cDebito = q.coluna(QStringLiteral("DEBIT"));
     const int cCredito = q.coluna(QStringLiteral("CREDI"));
-    QString chave;
     while (q.proximo()) {
         const QString balco = q.texto(cBalco);
         // Grouped as the engine compares text: trailing blanks do not count.
         QString conta = q.texto(cConta);
         while (conta.endsWith(QLatin1Char(' ')))
             conta.chop(1);
-        chave = balco;
-        chave += QChar(u'\x1f');
-        chave += conta;
+        const QString chave = chaveContaCorrente(balco, conta);
         auto p = posicao.constFind(chave);
         if (p == posicao.cend()) {
             p = posicao.insert(chave, somas.size());
@@ -577,7 +579,7 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
             QString dc;
         };
         QHash<QString, Abertura> aberturas;
-        const auto chave = [](const SomaContaCorrente &s) { return s.balco + QChar(u'\x1f') + s.contaCorrente; };
+        const auto chave = [](const SomaContaCorrente &s) { return chaveContaCorrente(s.balco, s.contaCorrente); };
         Transacao t(e.conexao());
         for (const SomaContaCorrente &s : somaContasCorrentes(e, t, consultaContasCorrentes(e, expressoes, true, inicio)))
             aberturas.insert(chave(s), {s.debito - s.credito, s.dc});
