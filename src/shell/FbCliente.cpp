@@ -1,6 +1,7 @@
 #include "shell/FbCliente.h"
 
 #include "shell/ErroBanco.h"
+#include "shell/RaizFirebird.h"
 
 #include <firebird/Interface.h>
 
@@ -37,6 +38,7 @@ Firebird::IMaster *FbCliente::master(const QString &biblioteca)
     QMutexLocker bloqueio(&trava);
     if (auto *m = carregadas.value(nome))
         return m;
+    RaizFirebird::prepara(); // before the library reads its configuration
     auto *lib = new QLibrary(nome); // stays loaded for the whole run
     using Funcao = Firebird::IMaster *(*)();
     auto funcao = reinterpret_cast<Funcao>(lib->resolve("fb_get_master_interface"));
