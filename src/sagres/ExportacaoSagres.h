@@ -204,6 +204,7 @@ private:
     void imprime(const Relatorio &relatorio);
     void cabecalho(Relatorio &relatorio) const;
     void avisaProgresso(bool forcar);
+    void abreSemPrenderJanela(Consulta &q);
 
     QString texto(const QString &sql) const;
     bool existe(const QString &sql) const;

@@ -427,15 +427,45 @@ private slots:
         QCOMPARE(a.sistema.valor(QStringLiteral("SELECT TRAVADIARIO FROM CADCLI")), QString());
     }
 
+    // A query whose first row comes only after the engine has sorted a
+    // million rows: the window is told of the progress while it waits.
+    void aberturaLentaMantemAJanela()
+    {
+        Ambiente a;
+        DialogoGravador d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
+        bool abrindo = false;
+        int avisosAbrindo = 0;
+        e.progresso = [&](const ProgressoExportacao &) { avisosAbrindo += abrindo ? 1 : 0; };
+        e.defineGerador(12, [&](ExportacaoSagres &) {
+            Gerador g = geradorFalso(3);
+            g.antes = [&] { abrindo = true; };
+            g.consulta = [](const ExportacaoSagres &) {
+                return QStringLiteral(
+                    "WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                    "SELECT FIRST 3 CAST(MOD(A.I * 7919 + B.I, 9973) AS INTEGER) AS ID FROM N A CROSS JOIN N B "
+                    "ORDER BY 1 DESC");
+            };
+            g.valida = [&](const Consulta &, ValidacaoLinha &) { abrindo = false; };
+            return g;
+        });
+        QCOMPARE(e.executa(a.opcoes()), Resultado::Sucesso);
+        QVERIFY(avisosAbrindo > 0);
+        QCOMPARE(e.status().first().linhas, 3);
+    }
+
     // A database error in the middle of the generation ends the run with the
     // file being written named; the files finished before stay whole and the
-    // journal lock does not move.
+    // journal lock does not move. With a window, the failing query is opened
+    // on the worker thread and its error reaches the run the same way.
     void falhaNoMeioDaGeracao()
     {
         Ambiente a;
         DialogoGravador d;
         ExportacaoSagres e(a.dm->Conexao, d);
         e.limpaGeradores();
+        e.progresso = [](const ProgressoExportacao &) {};
         e.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(2); });
         e.defineGerador(13, [](ExportacaoSagres &) {
             Gerador g = geradorFalso(2);
