@@ -139,6 +139,9 @@ public:
     // For a generator's long preparation: the window repaints and takes a
     // press of "Cancelar" at most every 200 ms; cheap to call per row.
     void mantemJanela() { avisaProgresso(false); }
+    // Opens a query that may take seconds to give its first row without
+    // freezing the window (on a worker thread when there is a window).
+    void abreSemPrenderJanela(Consulta &q);
 
     // Run state read by the generators.
     QString ano;
@@ -204,7 +207,6 @@ private:
     void imprime(const Relatorio &relatorio);
     void cabecalho(Relatorio &relatorio) const;
     void avisaProgresso(bool forcar);
-    void abreSemPrenderJanela(Consulta &q);
 
     QString texto(const QString &sql) const;
     bool existe(const QString &sql) const;

@@ -187,11 +187,12 @@ void GRAVA_Fornecedores(ExportacaoSagres &e, EstadoFornecedores &estado, const Q
     TEvCheckCPF checaCpf;
     TEvCheckCNPJ checaCnpj;
     Consulta q(c, consultaFornecedoresDoPeriodo(e));
-    q.abre();
+    e.abreSemPrenderJanela(q);
     const int iInsmf = q.coluna(QStringLiteral("INSMF")), iNome = q.coluna(QStringLiteral("NOME")),
               iCodif = q.coluna(QStringLiteral("CODIF")), iCidade = q.coluna(QStringLiteral("CEPCI")),
               iUf = q.coluna(QStringLiteral("UF"));
     while (q.proximo()) {
+        e.mantemJanela();
         const QString insmf = q.texto(iInsmf);
         const QString nome = q.texto(iNome);
         const QString codif = q.texto(iCodif);
