@@ -128,9 +128,11 @@ QString RaizFirebird::prepara()
         if (instalada.isEmpty() || QFileInfo::exists(instalada + QLatin1Char('/') + MARCA)
             || defineLimite(le(instalada + QStringLiteral("/firebird.conf"))))
             return QString();
-        QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        // Only in the user's own cache: a root found in a shared folder could
+        // have been laid there by someone else, with their engine in it.
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
         if (cache.isEmpty())
-            cache = QDir::tempPath();
+            return QString();
         const QString raiz = criaRaiz(instalada, cache + QStringLiteral("/lumar"));
         if (!raiz.isEmpty())
             qputenv("FIREBIRD", QFile::encodeName(raiz));
