@@ -23,6 +23,9 @@
 
 namespace {
 
+// Width of the error log's type and key columns.
+constexpr int LARGURA_CHAVE_ERRO = 60;
+
 const QString ATENCAO = QStringLiteral("Atenção");
 const QString SECAO_PARAM = QStringLiteral("TCEPE_2014");
 const QString VOU_EFETUAR = QStringLiteral("&Vou efetuar!");
@@ -129,8 +132,8 @@ PacoteDados ExportacaoSagres::novoLogErros()
     PacoteDados log(QStringLiteral("cdsXML_Erros"));
     log.adicionaCampo(QStringLiteral("SEQ"), PacoteDados::Tipo::Inteiro);
     log.adicionaCampo(QStringLiteral("STATUS"), PacoteDados::Tipo::Texto, 1);
-    log.adicionaCampo(QStringLiteral("TIPO"), PacoteDados::Tipo::Texto, 60);
-    log.adicionaCampo(QStringLiteral("ID"), PacoteDados::Tipo::Texto, 60);
+    log.adicionaCampo(QStringLiteral("TIPO"), PacoteDados::Tipo::Texto, LARGURA_CHAVE_ERRO);
+    log.adicionaCampo(QStringLiteral("ID"), PacoteDados::Tipo::Texto, LARGURA_CHAVE_ERRO);
     log.adicionaCampo(QStringLiteral("ERRO"), PacoteDados::Tipo::Texto, 256);
     log.adicionaCampo(QStringLiteral("SOLUCAO"), PacoteDados::Tipo::Memo);
     return log;
@@ -175,8 +178,12 @@ void ExportacaoSagres::ESCREVE_ESTATUS(const QString &arq, const QString &condic
 void ExportacaoSagres::ESCREVE_ERRO(int seq, const QString &tipo, const QString &id, const QString &erro,
                                     const QString &solucao)
 {
-    if (m_erros.localiza({QStringLiteral("TIPO"), QStringLiteral("ID")}, {tipo, id}, true) >= 0)
+    // One entry per type and key, whatever the file that finds it again.
+    const std::pair<QString, QString> chave{tipo.left(LARGURA_CHAVE_ERRO).toCaseFolded(),
+                                           id.left(LARGURA_CHAVE_ERRO).toCaseFolded()};
+    if (m_chavesErros.contains(chave))
         return;
+    m_chavesErros.insert(chave);
     m_erros.acrescenta({seq, QStringLiteral("E"), tipo, id, erro, solucao});
     m_erro = true;
 }
@@ -1035,6 +1042,7 @@ void ExportacaoSagres::prepara()
     // 26. A fresh error log.
     QFile::remove(arquivoLogErros());
     m_erros = novoLogErros();
+    m_chavesErros.clear();
     m_erros.grava(arquivoLogErros());
     // 27.
     ARQUIVOEXPORTAR = false;

@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class ConexaoFirebird;
 class Dialogo;
@@ -222,6 +224,10 @@ private:
     void executaSoConsulta(const Gerador &gerador);
     int m_atual = -1; // ilst
     PacoteDados m_erros;
+    // The (type, key) pairs already in the log, as the log compares them
+    // (cut to the column, case ignored): one look-up per error instead of a
+    // scan of the log.
+    QSet<std::pair<QString, QString>> m_chavesErros;
     bool m_erro = false;
     QStringList m_semGerador;
     QString m_arquivoAtual;

@@ -487,6 +487,27 @@ private slots:
         QCOMPARE(a.sistema.valor(QStringLiteral("SELECT TRAVADIARIO FROM CADCLI")), QString());
     }
 
+    // The log keeps one entry per type and key, compared as its columns hold
+    // them: case ignored, cut to 60 characters.
+    void erroRepetidoUmaVez()
+    {
+        Ambiente a;
+        DialogoGravador d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        const QString longo = QString(60, QLatin1Char('x'));
+        e.ESCREVE_ERRO(14, QStringLiteral("EMPENHOS"), QStringLiteral("Empenho: 1"), QStringLiteral("A"), QStringLiteral("S"));
+        e.ESCREVE_ERRO(16, QStringLiteral("empenhos"), QStringLiteral("EMPENHO: 1"), QStringLiteral("B"), QStringLiteral("S"));
+        e.ESCREVE_ERRO(14, QStringLiteral("EMPENHOS"), QStringLiteral("EMPENHO: 2"), QStringLiteral("C"), QStringLiteral("S"));
+        e.ESCREVE_ERRO(14, QStringLiteral("LIQUIDACAO"), QStringLiteral("EMPENHO: 1"), QStringLiteral("D"), QStringLiteral("S"));
+        e.ESCREVE_ERRO(14, QStringLiteral("EMPENHOS"), longo + QStringLiteral("1"), QStringLiteral("E"), QStringLiteral("S"));
+        e.ESCREVE_ERRO(14, QStringLiteral("EMPENHOS"), longo + QStringLiteral("2"), QStringLiteral("F"), QStringLiteral("S"));
+        QStringList erros;
+        for (int l = 0; l < e.erros().registros(); ++l)
+            erros << e.erros().texto(l, QStringLiteral("ERRO"));
+        QCOMPARE(erros, (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")}));
+        QVERIFY(e.houveErro());
+    }
+
     void relatorioDeErros()
     {
         Ambiente a;
