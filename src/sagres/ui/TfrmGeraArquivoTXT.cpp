@@ -448,6 +448,7 @@ void TfrmGeraArquivoTXT::mostraStatus(const ExportacaoSagres &e)
     const auto &status = e.status();
     while (lstStatus->topLevelItemCount() > status.size())
         delete lstStatus->takeTopLevelItem(lstStatus->topLevelItemCount() - 1);
+    const int antes = lstStatus->topLevelItemCount();
     for (int i = 0; i < status.size(); ++i) {
         QTreeWidgetItem *item = lstStatus->topLevelItem(i);
         if (!item)
@@ -463,15 +464,26 @@ void TfrmGeraArquivoTXT::mostraStatus(const ExportacaoSagres &e)
             item->setIcon(0, iconeEstado(s.estado));
         }
     }
+    // The file just started becomes the current entry and is scrolled into
+    // view, so a long run shows what it is writing.
+    if (status.size() > antes) {
+        QTreeWidgetItem *ultimo = lstStatus->topLevelItem(int(status.size()) - 1);
+        lstStatus->setCurrentItem(ultimo);
+        lstStatus->scrollToItem(ultimo);
+        lstStatus->setFocus();
+    }
 }
 
 void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
 {
+    // The log only grows during a run: the rows already shown stay, so a
+    // progress update costs the new errors only.
     const PacoteDados &log = e.erros();
+    const int mostradas = DBGridLog->rowCount() <= log.registros() ? DBGridLog->rowCount() : 0;
     DBGridLog->setRowCount(log.registros());
     const QStringList campos = {QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("ID"),
                                 QStringLiteral("ERRO"), QStringLiteral("SOLUCAO")};
-    for (int l = 0; l < log.registros(); ++l) {
+    for (int l = mostradas; l < log.registros(); ++l) {
         DBGridLog->setItem(l, 0, new QTableWidgetItem());
         for (int c = 0; c < campos.size(); ++c) {
             QString t = log.texto(l, campos.at(c)).trimmed();

@@ -238,6 +238,7 @@ private slots:
                  QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
         QCOMPARE(w.lstStatus->topLevelItemCount(), 1);
         const QTreeWidgetItem *item = w.lstStatus->topLevelItem(0);
+        QCOMPARE(w.lstStatus->currentItem(), item); // the file started last is the current entry
         QCOMPARE(item->text(0), QStringLiteral("001234032015Empenhos.txt"));
         QCOMPARE(item->text(1), QStringLiteral("2"));
         QCOMPARE(item->data(0, Qt::UserRole).toString(), QStringLiteral("0"));
