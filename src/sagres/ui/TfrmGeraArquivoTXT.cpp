@@ -465,11 +465,12 @@ void TfrmGeraArquivoTXT::mostraStatus(const ExportacaoSagres &e)
         }
     }
     // The file just started becomes the current entry and is scrolled into
-    // view, so a long run shows what it is writing.
+    // view, so a long run shows what it is writing; its name is not cut.
     if (status.size() > antes) {
         QTreeWidgetItem *ultimo = lstStatus->topLevelItem(int(status.size()) - 1);
         lstStatus->setCurrentItem(ultimo);
         lstStatus->scrollToItem(ultimo);
+        lstStatus->resizeColumnToContents(0); // the whole file name
         lstStatus->setFocus();
     }
 }
