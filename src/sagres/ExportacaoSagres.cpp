@@ -211,8 +211,7 @@ QString ExportacaoSagres::FormataEmpenho(const QString &numero, const QString &f
 
 QString ExportacaoSagres::filtroEmpresa(const QString &alias) const
 {
-    QString f = FILTRO_EMPRESA;
-    return f.replace(QStringLiteral("TABEMPRESA."), alias + QLatin1Char('.'));
+    return filtroNaColuna(alias + QStringLiteral(".EMPRESA"));
 }
 
 QString ExportacaoSagres::filtroNaColuna(const QString &coluna) const
