@@ -1,6 +1,7 @@
 // lumar-cli: the same work as the desktop program, without a screen.
 
 #include "accounting/GeradorDemo.h"
+#include "pcasp/ComandoPcasp.h"
 #include "reports/RelatorioExemplo.h"
 #include "reports/Relatorio.h"
 #include "reports/RenderizadorRelatorio.h"
@@ -241,6 +242,12 @@ Comandos:
                     Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado
                     (verificação, recusa, nada a exportar, cancelado);
                     3 falha (banco de dados, arquivos).
+  pcasp             mostra as regras de conta corrente do PCASP: --uf XX
+                    (padrão a UF do plano), --year AAAA (padrão o exercício),
+                    --info N, --format A|S|G|TCES|TCEG, --prepare (prepara
+                    cada SQL no banco do ano). Saída: 0 mostrado; 1 sem
+                    entrada para o pedido; 2 argumentos inválidos; 3 SQL que
+                    não prepara ou falha do banco.
 )";
 
 }
@@ -287,7 +294,11 @@ int main(int argc, char *argv[])
                       QStringLiteral("Só o preparo e as consultas dos geradores, sem gravar arquivos (export; medição).")});
     parser.addOption({QStringLiteral("errors-pdf"), QStringLiteral("PDF do relatório de erros (export)."),
                       QStringLiteral("ARQUIVO")});
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export"));
+    parser.addOption({QStringLiteral("uf"), QStringLiteral("UF do plano (pcasp)."), QStringLiteral("XX")});
+    parser.addOption({QStringLiteral("info"), QStringLiteral("Tipo de informação (pcasp)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("format"), QStringLiteral("Formato: A, S, G, TCES ou TCEG (pcasp)."), QStringLiteral("F")});
+    parser.addOption({QStringLiteral("prepare"), QStringLiteral("Prepara cada SQL no banco do ano (pcasp).")});
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export | pcasp"));
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("home")))
@@ -305,6 +316,13 @@ int main(int argc, char *argv[])
             return comandoDemo(parser);
         if (comando == u"export")
             return comandoExport(parser);
+        if (comando == u"pcasp") {
+            QTextStream erro(stderr);
+            return ExecutaComandoPcasp({parser.value(QStringLiteral("uf")), parser.value(QStringLiteral("year")),
+                                        parser.value(QStringLiteral("info")), parser.value(QStringLiteral("format")),
+                                        parser.isSet(QStringLiteral("prepare"))},
+                                       saida(), erro);
+        }
         if (comando == u"report-sample")
             return comandoRelatorioExemplo(parser.value(QStringLiteral("pdf")));
         QTextStream(stderr) << "lumar-cli: comando desconhecido: " << comando << "\n";

@@ -2,6 +2,7 @@
 
 #include "pcasp/IPCASPDespesaResult.h"
 #include "pcasp/IPCASPReceitaResult.h"
+#include "pcasp/RegrasContaCorrente.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,11 +40,19 @@ public:
     // year; empty when there is none.
     virtual QString ContrapartidaGrupo(const QString &conta) = 0;
     // The SQL pieces that key one kind of current account (information code)
-    // in one format: "A" a QStringList of column names; "S", "G" (and the
-    // variants some states define) a QString. The result is written only when
-    // the plan UF's rules have an entry for the code and format (the return
-    // is then true); otherwise it is left as the caller passed it.
-    virtual bool ExpressaoContaCorrente(int codigo, const QString &formato, QVariant &resultado) const = 0;
+    // in one format, with their kind: "A" a QStringList of column names; "S",
+    // "G" (and the variants some states define) a QString. nullopt when the
+    // plan UF's rules have no entry for the code and format.
+    virtual std::optional<EntradaCC> EntradaContaCorrente(int codigo, const QString &formato) const = 0;
+    // The entry's value written into `resultado` (the return is then true);
+    // without an entry `resultado` is left as the caller passed it.
+    bool ExpressaoContaCorrente(int codigo, const QString &formato, QVariant &resultado) const
+    {
+        const std::optional<EntradaCC> e = EntradaContaCorrente(codigo, formato);
+        if (e)
+            resultado = e->valor;
+        return e.has_value();
+    }
     // The data of an auxiliary file kept in the definitions database by
     // name; nullopt when there is no such file.
     virtual std::optional<QByteArray> DadosArquivoAuxiliar(const QString &nome) = 0;

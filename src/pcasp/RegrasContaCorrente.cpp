@@ -14,17 +14,6 @@ const QString ISF_CODIGO = QStringLiteral(
     "CASE   WHEN coalesce(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN '1'   "
     "WHEN coalesce(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'P' THEN '2' ELSE '99' END");
 
-// Plan UFs whose rules are their own tables, kept apart from the PE rules and
-// the common entry. Until a state's table is in place it answers nothing, as a
-// code without an entry does.
-bool TemRegrasProprias(const QString &uf)
-{
-    static const QStringList ufs{QStringLiteral("SP"), QStringLiteral("AM"), QStringLiteral("MG"), QStringLiteral("RO"),
-                                 QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("AC"),
-                                 QStringLiteral("PI"), QStringLiteral("RR"), QStringLiteral("BA"), QStringLiteral("PR")};
-    return ufs.contains(uf);
-}
-
 QStringList colunas(std::initializer_list<const char *> nomes)
 {
     QStringList l;
@@ -33,40 +22,81 @@ QStringList colunas(std::initializer_list<const char *> nomes)
     return l;
 }
 
+// The PE texts and the common entry are written as their texts; here each
+// gets its kind: "A" names, "S" a select list, "G" one key expression, but
+// the "G" texts that carry an alias suit a select list only.
+QMap<QString, EntradaCC> comTipos(const QHash<QString, QVariant> &textos)
+{
+    QMap<QString, EntradaCC> r;
+    for (auto t = textos.cbegin(); t != textos.cend(); ++t) {
+        TipoEntradaCC tipo = TipoEntradaCC::ListaSelecao;
+        if (t.key() == A)
+            tipo = TipoEntradaCC::Nomes;
+        else if (t.key() == G && !t.value().toString().contains(QLatin1String(" AS ")))
+            tipo = TipoEntradaCC::ExpressaoChave;
+        r.insert(t.key(), {tipo, t.value()});
+    }
+    return r;
+}
+
 }
 
 RegrasContaCorrente RegrasContaCorrente::Para(const QString &ufPlano, int ano)
 {
     if (ufPlano == QLatin1String("PE"))
         return PE(ano);
-    if (TemRegrasProprias(ufPlano))
-        return {};
+    RegrasContaCorrente proprias = Estado(ufPlano, ano);
+    if (!proprias.m_entradas.isEmpty())
+        return proprias;
     return Comum();
+}
+
+const QStringList &RegrasContaCorrente::TodosFormatos()
+{
+    static const QStringList f{A, S, G, QStringLiteral("TCES"), QStringLiteral("TCEG")};
+    return f;
+}
+
+std::optional<EntradaCC> RegrasContaCorrente::Entrada(int codigo, const QString &formato) const
+{
+    const auto e = m_entradas.constFind(codigo);
+    const Formatos_ *entrada = e != m_entradas.cend() ? &*e : (m_comum ? &*m_comum : nullptr);
+    if (!entrada)
+        return std::nullopt;
+    const auto valor = entrada->constFind(formato);
+    if (valor == entrada->cend())
+        return std::nullopt;
+    return *valor;
 }
 
 bool RegrasContaCorrente::Expressao(int codigo, const QString &formato, QVariant &resultado) const
 {
-    const auto e = m_entradas.constFind(codigo);
-    const Entrada *entrada = e != m_entradas.cend() ? &*e : (m_comum ? &*m_comum : nullptr);
-    if (!entrada)
+    const std::optional<EntradaCC> e = Entrada(codigo, formato);
+    if (!e)
         return false;
-    const auto valor = entrada->constFind(formato);
-    if (valor == entrada->cend())
-        return false;
-    resultado = *valor;
+    resultado = e->valor;
     return true;
+}
+
+QStringList RegrasContaCorrente::Formatos(int codigo) const
+{
+    QStringList r;
+    for (const QString &f : TodosFormatos())
+        if (Entrada(codigo, f))
+            r << f;
+    return r;
 }
 
 RegrasContaCorrente RegrasContaCorrente::Comum()
 {
     RegrasContaCorrente r;
-    r.m_comum = Entrada{
+    r.m_comum = comTipos({
         {A, colunas({"UG", "BALCO", "ISF"})},
         {S, QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, "
                            "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF ")},
         {G, QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||COALESCE(CONDIA_TCE.ISF, "
                            "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)")},
-    };
+    });
     return r;
 }
 
@@ -84,8 +114,7 @@ RegrasContaCorrente RegrasContaCorrente::PE(int ano)
         "CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, "
         "CONDIA_TCE.CDCATEC, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO ");
 
-    RegrasContaCorrente r;
-    r.m_entradas = {
+    const QMap<int, QHash<QString, QVariant>> textos = {
         {0,
          {{A, colunas({"UG", "BALCO", "ISF"})},
           {S, QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO,COALESCE(CONDIA_TCE.ISF, "
@@ -144,5 +173,8 @@ RegrasContaCorrente RegrasContaCorrente::PE(int ano)
           {S, QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO ")},
           {G, fonte + QStringLiteral(" ")}}},
     };
+    RegrasContaCorrente r;
+    for (auto t = textos.cbegin(); t != textos.cend(); ++t)
+        r.m_entradas.insert(t.key(), comTipos(t.value()));
     return r;
 }

@@ -174,9 +174,9 @@ QString TPCASP::ContrapartidaGrupo(const QString &conta)
     return QString();
 }
 
-bool TPCASP::ExpressaoContaCorrente(int codigo, const QString &formato, QVariant &resultado) const
+std::optional<EntradaCC> TPCASP::EntradaContaCorrente(int codigo, const QString &formato) const
 {
-    return RegrasContaCorrente::Para(F_UF_PLANO, Ano()).Expressao(codigo, formato, resultado);
+    return RegrasContaCorrente::Para(F_UF_PLANO, Ano()).Entrada(codigo, formato);
 }
 
 std::optional<QByteArray> TPCASP::DadosArquivoAuxiliar(const QString &nome)

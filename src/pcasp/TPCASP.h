@@ -31,7 +31,7 @@ public:
     int NumeroEstado() const override;
     int TamanhoSubdesdobro(const QString &uf) const override;
     QString ContrapartidaGrupo(const QString &conta) override;
-    bool ExpressaoContaCorrente(int codigo, const QString &formato, QVariant &resultado) const override;
+    std::optional<EntradaCC> EntradaContaCorrente(int codigo, const QString &formato) const override;
     std::optional<QByteArray> DadosArquivoAuxiliar(const QString &nome) override;
 
     // The refusals, for the person to read.

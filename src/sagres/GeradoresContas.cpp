@@ -88,12 +88,12 @@ NivelConta NivelDaConta(const QString &digitos)
 
 QString ExpressaoContaCorrenteG(const IPCASP &pcasp, int codigo)
 {
-    // A fresh result per call: an expression of the previous code must never
-    // stand in for a code the rules do not answer.
-    QVariant resultado;
-    const bool achou = pcasp.ExpressaoContaCorrente(codigo, QStringLiteral("G"), resultado);
-    const QString expressao = resultado.typeId() == QMetaType::QString ? resultado.toString() : QString();
-    if (!achou || expressao.trimmed().isEmpty())
+    // Only a key expression goes into the balance query: a list of columns
+    // (the "G" of most states) there would be a syntax error at the database.
+    const std::optional<EntradaCC> entrada = pcasp.EntradaContaCorrente(codigo, QStringLiteral("G"));
+    const QString expressao = entrada && entrada->tipo == TipoEntradaCC::ExpressaoChave ? entrada->valor.toString()
+                                                                                       : QString();
+    if (expressao.trimmed().isEmpty())
         throw ErroLumar(QStringLiteral("As regras do PCASP da UF %1 não têm a expressão da conta corrente (formato "
                                        "\"G\") do tipo de informação %2.\rO arquivo SaldosContasCorrentes.txt não "
                                        "pode ser gerado.")

@@ -48,15 +48,13 @@ public:
     int NumeroEstado() const override { return 17; }
     int TamanhoSubdesdobro(const QString &) const override { return 2; }
     QString ContrapartidaGrupo(const QString &) override { return {}; }
-    bool ExpressaoContaCorrente(int codigo, const QString &formato, QVariant &resultado) const override
+    std::optional<EntradaCC> EntradaContaCorrente(int codigo, const QString &formato) const override
     {
         if (semExpressao.count(codigo))
-            return false;
-        if (trocadas.contains(codigo)) {
-            resultado = trocadas.value(codigo);
-            return true;
-        }
-        return RegrasContaCorrente::Para(QStringLiteral("PE"), 2015).Expressao(codigo, formato, resultado);
+            return std::nullopt;
+        if (trocadas.contains(codigo))
+            return EntradaCC{TipoEntradaCC::ExpressaoChave, trocadas.value(codigo)};
+        return RegrasContaCorrente::Para(uf, 2015).Entrada(codigo, formato);
     }
     std::optional<QByteArray> DadosArquivoAuxiliar(const QString &) override { return std::nullopt; }
 };
@@ -461,29 +459,40 @@ private slots:
     // stops the file before the database is touched.
     void saldosContasCorrentesFalhas_data()
     {
+        QTest::addColumn<QString>("uf");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<bool>("semExpressao");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("chave que não cabe na tabela") << 7 << false << QString();
-        QTest::newRow("código sem expressão") << 4 << true
-                                              << "As regras do PCASP da UF SP não têm a expressão da conta corrente "
-                                                 "(formato \"G\") do tipo de informação 4.\rO arquivo "
-                                                 "SaldosContasCorrentes.txt não pode ser gerado.";
+        const auto semG = [](const char *uf, int codigo) {
+            return QStringLiteral("As regras do PCASP da UF %1 não têm a expressão da conta corrente (formato \"G\") do "
+                                  "tipo de informação %2.\rO arquivo SaldosContasCorrentes.txt não pode ser gerado.")
+                .arg(QLatin1String(uf))
+                .arg(codigo);
+        };
+        QTest::newRow("chave que não cabe na tabela") << "PE" << 7 << false << QString();
+        QTest::newRow("código sem expressão") << "PE" << 4 << true << semG("PE", 4);
+        QTest::newRow("regras padrão: sem G") << "SP" << 0 << false << semG("SP", 1);
+        // The "G" of these states is a list of columns, not one key: it never
+        // reaches the database.
+        QTest::newRow("AM: lista de colunas") << "AM" << 0 << false << semG("AM", 1);
+        QTest::newRow("MG: sem G no código 1") << "MG" << 0 << false << semG("MG", 1);
+        QTest::newRow("AC: lista de colunas") << "AC" << 0 << false << semG("AC", 1);
+        QTest::newRow("PR: sem G no código 1") << "PR" << 0 << false << semG("PR", 1);
     }
 
     void saldosContasCorrentesFalhas()
     {
+        QFETCH(QString, uf);
         QFETCH(int, codigo);
         QFETCH(bool, semExpressao);
         QFETCH(QString, mensagem);
         Ambiente a;
         lancamentos(a);
-        if (semExpressao) {
-            a.pcasp->uf = QStringLiteral("SP");
+        a.pcasp->uf = uf;
+        if (semExpressao)
             a.pcasp->semExpressao.insert(codigo);
-        } else {
+        else if (codigo > 0)
             a.pcasp->trocadas.insert(codigo, QStringLiteral("RPAD(CONDIA_TCE.VINGRUPO, 70, 'X')"));
-        }
         QString erro;
         try {
             a.registros(QStringLiteral("SaldosContasCorrentes"));
@@ -493,8 +502,22 @@ private slots:
         QVERIFY(!erro.isEmpty());
         if (!mensagem.isEmpty())
             QCOMPARE(erro, mensagem);
-        QCOMPARE(a.sistema.coluna(QStringLiteral("SELECT MES FROM TCEPE_SALDO_CC ORDER BY MES")),
-                 QVariantList({"02", "03", "12"}));
+        QCOMPARE(a.sistema.coluna(QStringLiteral("SELECT MES || BALCO FROM TCEPE_SALDO_CC ORDER BY MES")),
+                 QVariantList({"02VELHO", "03VELHO", "12VELHO"}));
+    }
+
+    // PB keys its current accounts by its own expressions.
+    void saldosContasCorrentesPB()
+    {
+        Ambiente a;
+        lancamentos(a);
+        a.sistema.executa(QStringLiteral("UPDATE CONDIA_TCE SET FORN_IDENT = '12345678000190', ISF = 'F' WHERE VINCODIGO = '005'"));
+        a.pcasp->uf = QStringLiteral("PB");
+        a.registros(QStringLiteral("SaldosContasCorrentes"));
+        QCOMPARE(a.estado(), QStringLiteral("1"));
+        QCOMPARE(a.sistema.coluna(QStringLiteral("SELECT BALCO || ':' || CONTACORRENTE || ':' || SALDO_FINAL FROM TCEPE_SALDO_CC "
+                                                 "WHERE MES = '03' ORDER BY BALCO, CONTACORRENTE")),
+                 QVariantList({"111111900:12345678000190F:-30.00", "111111900:99:850.00", "211110100:99:-70.00"}));
     }
 
 private:
