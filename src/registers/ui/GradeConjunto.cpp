@@ -93,6 +93,12 @@ void GradeConjunto::formataValor(const QString &campo)
     arrumaColunas();
 }
 
+void GradeConjunto::defineCampoLargo(const QString &campo)
+{
+    m_largo = campo.toUpper();
+    arrumaColunas();
+}
+
 QString GradeConjunto::textoValor(const Moeda &valor)
 {
     const Moeda zero;
@@ -122,6 +128,20 @@ void GradeConjunto::arrumaColunas()
             continue;
         m_grade.setColumnHidden(c, false);
         cabecalho->moveSection(cabecalho->visualIndex(c), posicao++);
+    }
+    // Widths by the rows shown: codes as wide as they are, the wide column
+    // the rest; a person can still drag each one.
+    cabecalho->setStretchLastSection(false);
+    for (int c = 0; c < m_conjunto.columnCount(); ++c) {
+        if (m_grade.isColumnHidden(c))
+            continue;
+        const bool largo = !m_largo.isEmpty() && m_conjunto.headerData(c, Qt::Horizontal).toString().toUpper() == m_largo;
+        if (largo) {
+            cabecalho->setSectionResizeMode(c, QHeaderView::Stretch);
+        } else {
+            cabecalho->setSectionResizeMode(c, QHeaderView::Interactive);
+            m_grade.resizeColumnToContents(c);
+        }
     }
 }
 
