@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QSaveFile>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -142,6 +143,10 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     gEmpresa->layout()->addWidget(edEmpresa);
     gEmpresa->layout()->addWidget(btnEntidade);
     gEmpresa->layout()->addWidget(lblNome);
+    // A code of a few digits; the entity's name takes the rest of the row.
+    edEmpresa->setMaximumWidth(edEmpresa->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    lblNome->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    lblNome->setMinimumWidth(1);
     grade->addWidget(gEmpresa, 1, 1);
 
     chINICIAL = new QCheckBox(QStringLiteral("Não Exportar Arquivos Iniciais"), this);
@@ -186,7 +191,11 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     raiz->addWidget(GParte);
     raiz->addWidget(GTodos);
 
+    // The list and the error grid share the height; the bar between them
+    // is wide enough to see and drag, and neither side disappears.
     divisor = new QSplitter(Qt::Vertical, this);
+    divisor->setHandleWidth(7);
+    divisor->setChildrenCollapsible(false);
     auto *pnlStatus = new QWidget(divisor);
     auto *lStatus = new QVBoxLayout(pnlStatus);
     lStatus->setContentsMargins(0, 0, 0, 0);
@@ -246,7 +255,10 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     auto *quebras = new QTimer(this);
     quebras->setSingleShot(true);
     quebras->setInterval(100);
-    connect(quebras, &QTimer::timeout, DBGridLog, &QTableView::resizeRowsToContents);
+    connect(quebras, &QTimer::timeout, this, [this] {
+        for (int l = 0; l < DBGridLog->rowCount(); ++l)
+            ajustaLinhaErro(l);
+    });
     connect(DBGridLog->horizontalHeader(), &QHeaderView::sectionResized, quebras, qOverload<>(&QTimer::start));
     lErro->addWidget(DBGridLog);
     pnlErro->setVisible(false);
@@ -523,14 +535,17 @@ void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
         }
     }
     if (log.registros() > mostradas) {
-        if (mostradas == 0) {
-            DBGridLog->resizeColumnToContents(2);
-            DBGridLog->resizeColumnToContents(3);
-            for (int c : {2, 3})
-                DBGridLog->setColumnWidth(c, qMin(DBGridLog->columnWidth(c), 220));
+        // Type and key as wide as their longest text (a wrapped column
+        // would measure its wrapped width), up to a limit.
+        const QFontMetrics medida(DBGridLog->font());
+        for (int c : {2, 3}) {
+            int largura = DBGridLog->columnWidth(c);
+            for (int l = mostradas; l < log.registros(); ++l)
+                largura = qMax(largura, medida.horizontalAdvance(DBGridLog->item(l, c)->text()) + 12);
+            DBGridLog->setColumnWidth(c, qMin(largura, 240));
         }
         for (int l = mostradas; l < log.registros(); ++l)
-            DBGridLog->resizeRowToContents(l);
+            ajustaLinhaErro(l);
     }
     if (log.registros() > 0 && !pnlErro->isVisible()) {
         pnlErro->setVisible(true);
@@ -542,6 +557,15 @@ void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
         const int total = divisor->height() > 0 ? divisor->height() : 100;
         divisor->setSizes({total * pct / 100, total * (100 - pct) / 100});
     }
+}
+
+void TfrmGeraArquivoTXT::ajustaLinhaErro(int linha)
+{
+    // Wrapped, up to four lines; the tooltip has the rest.
+    DBGridLog->resizeRowToContents(linha);
+    const int maxima = 4 * DBGridLog->fontMetrics().lineSpacing() + 8;
+    if (DBGridLog->rowHeight(linha) > maxima)
+        DBGridLog->setRowHeight(linha, maxima);
 }
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()

@@ -86,6 +86,7 @@ private:
     void mostraStatus(const ExportacaoSagres &e);
     void mostraErros(const ExportacaoSagres &e);
     void limpaProgresso();
+    void ajustaLinhaErro(int linha);
     QString tceParam() const;
     void gravaColunas() const;
     void carregaColunas();

@@ -329,7 +329,9 @@ private slots:
     {
         const QString erro = QStringLiteral("CODIGO DA FUNÇÃO INVALIDO OU NÃO INFORMADO NA DOTAÇÃO DO EXERCÍCIO, "
                                             "VERIFIQUE A CLASSIFICAÇÃO FUNCIONAL PROGRAMÁTICA");
-        const QString solucao = QString(300, QLatin1Char('S'));
+        QString solucao = QStringLiteral("INFORME NO MODULO PPA/LDO MENU CADASTRO, TABELA DE FUNÇÕES, E CORRIJA A DOTAÇÃO ");
+        while (solucao.size() < 300)
+            solucao += solucao;
         DialogoGravador d;
         TfrmGeraArquivoTXT w;
         w.resize(1000, 700);
@@ -356,7 +358,7 @@ private slots:
             w.grab().save(qEnvironmentVariable("LUMAR_CAPTURAS") + QStringLiteral("/exportacao-erros.png"));
         QCOMPARE(w.DBGridLog->rowCount(), 12);
         QCOMPARE(w.DBGridLog->item(0, 4)->toolTip(), erro);
-        QCOMPARE(w.DBGridLog->item(0, 5)->toolTip(), solucao); // the whole remedy, not the 250 shown
+        QCOMPARE(w.DBGridLog->item(0, 5)->toolTip(), solucao.trimmed()); // the whole remedy, not the 250 shown
         QVERIFY(w.DBGridLog->wordWrap());
         QVERIFY(w.DBGridLog->rowHeight(0) > 2 * w.DBGridLog->fontMetrics().height());
         QVERIFY(w.DBGridLog->columnWidth(4) > 200);
