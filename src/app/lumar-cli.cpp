@@ -15,6 +15,7 @@
 #include "shell/Dialogo.h"
 #include "shell/ErroLumar.h"
 #include "shell/Pastas.h"
+#include "shell/SinalEncerramento.h"
 #include "shell/TratamentoErro.h"
 
 #include <QDir>
@@ -111,6 +112,10 @@ int comandoExport(const QCommandLineParser &parser)
     ExportacaoSagres exportacao(dm.Conexao, dialogo);
     try {
         dm.DataModuleCreate();
+        // Ctrl-C and SIGTERM stop the run as "Cancelar" does (taken over
+        // from the database engine, whose handlers it installed on connecting).
+        SinalEncerramento sinais;
+        QObject::connect(&sinais, &SinalEncerramento::recebido, [&exportacao] { exportacao.para(); });
         // The entity's managing unit and type, as the window fills them when
         // the entity is chosen; a code that is not digits never reaches SQL
         // (the run says what is wrong with it).

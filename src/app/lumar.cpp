@@ -1,6 +1,7 @@
 // lumar: the desktop program.
 
 #include "shell/Pastas.h"
+#include "shell/SinalEncerramento.h"
 #include "shell/Tdm.h"
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/AplicacaoLumar.h"
@@ -30,6 +31,11 @@ int main(int argc, char *argv[])
     }
 
     TFrmPrincipalPE2015 principal(args.value(2));
+    // SIGTERM (the desktop session ending) and Ctrl-C close the program as
+    // "Sair" does, after cancelling a run; taken over from the database
+    // engine, whose handlers its first connection installed.
+    SinalEncerramento sinais;
+    QObject::connect(&sinais, &SinalEncerramento::recebido, &principal, &TFrmPrincipalPE2015::encerra);
     principal.showMaximized();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include "reports/Relatorio.h"
 
+#include <QCoreApplication>
+
 DialogoLinhaComando::DialogoLinhaComando(Resposta resposta, FILE *destino) : m_saida(destino), m_resposta(resposta)
 {
 }
@@ -46,6 +48,11 @@ int DialogoLinhaComando::escolha(const QString &texto, const QString &titulo, co
             << "Resposta: " << botao << "\n";
     m_saida.flush();
     return indice;
+}
+
+void DialogoLinhaComando::processaEventos()
+{
+    QCoreApplication::processEvents();
 }
 
 void DialogoLinhaComando::imprime(const Relatorio &relatorio)

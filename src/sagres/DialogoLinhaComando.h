@@ -22,6 +22,9 @@ public:
     bool pergunta(const QString &texto, const QString &titulo) override;
     int escolha(const QString &texto, const QString &titulo, const QStringList &botoes) override;
     void imprime(const Relatorio &relatorio) override;
+    // Runs what the event loop has pending (a Ctrl-C turned into a stop
+    // request), as the window lets "Cancelar" through.
+    void processaEventos() override;
     void proximaRespostaQuePara(int resposta) override { m_quePara = resposta; }
 
     // A message's text as printed: "\r\n" and "\r" become line breaks.

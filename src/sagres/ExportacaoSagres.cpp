@@ -9,6 +9,7 @@
 #include "shell/ErroLumar.h"
 #include "shell/FuncoesTce.h"
 #include "shell/Pastas.h"
+#include "shell/Transacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -560,17 +561,8 @@ bool ExportacaoSagres::verificacoes()
         param.grava();
     }
     // 8.
-    const QString td = PastaSistema(QStringLiteral("TD"));
-    for (const QString &tabela : TABELAS_TRIBUNAL) {
-        if (!QFileInfo::exists(ArquivoNaPasta(td, tabela))) {
-            info(QStringLiteral("Arquivo XML não encontrado, faça o Download do Módulo:\r\rArquivos Auxiliares "
-                                "(Tabdef)\r\rInstale a Atualização "),
-                 QStringLiteral("ATENÇÃO"));
-            return false;
-        }
-    }
-    cdsElemXML.carrega(ArquivoNaPasta(td, TABELAS_TRIBUNAL.at(0)));
-    cdsXML_FONTE.carrega(ArquivoNaPasta(td, TABELAS_TRIBUNAL.at(2)));
+    if (!carregaTabelasTribunal())
+        return false;
     // 9.
     if (!verificaUnidadesRestos(true))
         return false;
@@ -641,6 +633,55 @@ bool ExportacaoSagres::verificacoes()
         return false;
     // 24.
     return verificaContasDuplicadas();
+}
+
+bool ExportacaoSagres::carregaTabelasTribunal()
+{
+    const QString td = PastaSistema(QStringLiteral("TD"));
+    for (const QString &tabela : TABELAS_TRIBUNAL) {
+        if (!QFileInfo::exists(ArquivoNaPasta(td, tabela))) {
+            info(QStringLiteral("Arquivo XML não encontrado, faça o Download do Módulo:\r\rArquivos Auxiliares "
+                                "(Tabdef)\r\rInstale a Atualização "),
+                 QStringLiteral("ATENÇÃO"));
+            return false;
+        }
+    }
+    // Each table is read whole now, with the columns the generators look up,
+    // so that a damaged one stops the run before the first file.
+    for (const QString &tabela : TABELAS_TRIBUNAL) {
+        const QString caminho = ArquivoNaPasta(td, tabela);
+        PacoteDados pacote(tabela);
+        QString motivo;
+        try {
+            pacote.carrega(caminho);
+            // The sub-elements are looked up by element and sub-element, the
+            // others by code.
+            const QStringList colunas = tabela == u"TCEPE_SUBELEMDESP_2015.XML"
+                                            ? QStringList{QStringLiteral("ELEMENTO"), QStringLiteral("SUB")}
+                                            : QStringList{QStringLiteral("CODIGO")};
+            QStringList faltam;
+            for (const QString &c : colunas)
+                if (pacote.indiceCampo(c) < 0)
+                    faltam << c;
+            if (!faltam.isEmpty())
+                motivo = QStringLiteral("Coluna(s) não encontrada(s): ") + faltam.join(QStringLiteral(", "));
+        } catch (const ErroLumar &e) {
+            motivo = e.mensagem();
+        }
+        if (!motivo.isEmpty()) {
+            info(QStringLiteral("Arquivo XML danificado ou incompleto: ") + QDir::toNativeSeparators(caminho)
+                     + QStringLiteral("\r") + motivo
+                     + QStringLiteral("\r\rFaça o Download do Módulo:\r\rArquivos Auxiliares (Tabdef)\r\rInstale a "
+                                      "Atualização "),
+                 QStringLiteral("ATENÇÃO"));
+            return false;
+        }
+        if (tabela == TABELAS_TRIBUNAL.at(0))
+            cdsElemXML = pacote;
+        else if (tabela == TABELAS_TRIBUNAL.at(2))
+            cdsXML_FONTE = pacote;
+    }
+    return true;
 }
 
 bool ExportacaoSagres::verificaUnidadesRestos(bool perguntar)
@@ -1033,16 +1074,20 @@ bool ExportacaoSagres::verificaContasDuplicadas()
 
 void ExportacaoSagres::prepara()
 {
-    // 25. January: every existing record counts as inserted on 1 January.
+    // 25. January: every existing record counts as inserted on 1 January;
+    // the five tables are stamped together or not at all.
     if (opcoes.referencia == u"01") {
-        for (const char *tabela : {"DESDIS", "RECDIS", "DESCON", "VINCODIGO", "CONPLA_VORA"})
-            m_conexao.executa(QStringLiteral("UPDATE %1 SET DT_INSERIR = '01.01.%2'").arg(QLatin1String(tabela), ano));
+        Transacao t(m_conexao);
+        for (const char *tabela : {"DESDIS", "RECDIS", "DESCON", "VINCODIGO", "CONPLA_VORA"}) {
+            Consulta u(t, QStringLiteral("UPDATE %1 SET DT_INSERIR = '01.01.%2'").arg(QLatin1String(tabela), ano));
+            u.executa();
+        }
+        t.commit();
     }
-    // 26. A fresh error log.
-    QFile::remove(arquivoLogErros());
+    // 26. A fresh error log. The file keeps the previous run's log until
+    // this run's is written whole (at its end).
     m_erros = novoLogErros();
     m_chavesErros.clear();
-    m_erros.grava(arquivoLogErros());
     // 27.
     ARQUIVOEXPORTAR = false;
     m_status.clear();
@@ -1055,6 +1100,9 @@ void ExportacaoSagres::prepara()
     zeros = QStringLiteral("000000");
     PREFIXO = CompletaZeros(opcoes.unidade, 6) + opcoes.referencia + ano;
     CaminhoTXT = opcoes.caminho + PREFIXO;
+    // What a run of the same files killed half-way left behind.
+    for (const LinhaArquivo &l : m_tabela)
+        ArquivoTexto::removeTemporario(CaminhoTXT + l.arquivo);
 }
 
 void ExportacaoSagres::gera()

@@ -189,6 +189,7 @@ public:
 
 private:
     bool verificacoes();
+    bool carregaTabelasTribunal();
     bool verificaUnidadesRestos(bool perguntar);
     bool verificaCadastros();
     bool verificaRateio();

@@ -123,10 +123,11 @@ QVariant campo(const QString &texto, int largura)
 // Rebuilds the suppliers stored under a reference ("MM.YYYY"): checks that
 // the entities are suppliers and that no tax number is repeated, then
 // validates every supplier of the period and stores those not stored yet.
-void GRAVA_Fornecedores(ExportacaoSagres &e, EstadoFornecedores &estado, const QString &referencia)
+// Runs in the caller's transaction `t`, which commits it with whatever
+// else belongs with it (January's purge of the register).
+void GRAVA_Fornecedores(ExportacaoSagres &e, EstadoFornecedores &estado, const QString &referencia, Transacao &t)
 {
     ConexaoFirebird &c = e.conexao();
-    Transacao t(c);
     {
         Consulta apaga(t, QStringLiteral("DELETE FROM SAGRES_FORNECEDOR WHERE REF = ?"));
         apaga.parametro(0, referencia);
@@ -264,7 +265,6 @@ void GRAVA_Fornecedores(ExportacaoSagres &e, EstadoFornecedores &estado, const Q
         }
     }
     q.fecha();
-    t.commit();
 }
 
 Gerador Fornecedores(ExportacaoSagres &e)
@@ -278,22 +278,28 @@ Gerador Fornecedores(ExportacaoSagres &e)
     g.arquivo = QStringLiteral("Fornecedores.txt");
     g.legenda = QStringLiteral("32. FORNECEDORES");
     g.antes = [&e, estado, referencia, referenciaJaneiro] {
+        // The purge and the rebuilds are one transaction: a failure or a
+        // stop between them leaves the register as it was.
+        Transacao t(e.conexao());
         // January sends every supplier again: the register starts empty.
-        if (e.janeiro())
-            e.conexao().executa(QStringLiteral("DELETE FROM SAGRES_FORNECEDOR"));
+        if (e.janeiro()) {
+            Consulta apaga(t, QStringLiteral("DELETE FROM SAGRES_FORNECEDOR"));
+            apaga.executa();
+        }
         // The January reference is built first when it is missing, so that
         // the month sends only what January did not. (In January itself the
         // month's rebuild below is that same rebuild.)
         if (referencia != referenciaJaneiro) {
-            Consulta q(e.conexao(), QStringLiteral("SELECT FIRST 1 1 FROM SAGRES_FORNECEDOR WHERE REF = ?"));
+            Consulta q(t, QStringLiteral("SELECT FIRST 1 1 FROM SAGRES_FORNECEDOR WHERE REF = ?"));
             q.parametro(0, referenciaJaneiro);
             q.abre();
             const bool temJaneiro = q.proximo();
             q.fecha();
             if (!temJaneiro)
-                GRAVA_Fornecedores(e, *estado, referenciaJaneiro);
+                GRAVA_Fornecedores(e, *estado, referenciaJaneiro, t);
         }
-        GRAVA_Fornecedores(e, *estado, referencia);
+        GRAVA_Fornecedores(e, *estado, referencia, t);
+        t.commit();
     };
     g.consulta = [referencia](const ExportacaoSagres &) {
         return QStringLiteral("SELECT * FROM SAGRES_FORNECEDOR WHERE REF = '") + referencia + QLatin1Char('\'');

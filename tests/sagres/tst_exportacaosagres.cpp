@@ -8,6 +8,9 @@
 #include "sagres/DialogoLinhaComando.h"
 #include "sagres/ExportacaoSagres.h"
 #include "reports/Relatorio.h"
+#include "shell/ArquivoTexto.h"
+#include "shell/ErroLumar.h"
+#include "shell/PacoteDados.h"
 #include "shell/Pastas.h"
 #include "shell/Tdm.h"
 
@@ -597,6 +600,132 @@ private slots:
         QVERIFY(a.sistema.valor(QStringLiteral("SELECT DT_INSERIR FROM DESCON")).startsWith(QStringLiteral("2015-01-01")));
         QCOMPARE(a.sistema.valor(QStringLiteral("SELECT CLASSPI FROM DESCON")), QStringLiteral("1"));
         QCOMPARE(d.registros.at(1).caixa.titulo, QStringLiteral("Instruções"));
+    }
+
+    // A file that cannot be written whole (a full disk after N bytes) ends
+    // the run: the previous copy of that file stays as it was, no temporary
+    // file is left, and the temporaries a killed run left are gone. The
+    // previous error log stays until the new one is written whole.
+    void falhaDeGravacaoMantemACopiaAnterior()
+    {
+        Ambiente a;
+        const QString final = a.saida.filePath(QStringLiteral("001234032015Empenhos.txt"));
+        const QString morto = a.saida.filePath(QStringLiteral("001234032015EmpenhoEstorno.txt.parcial"));
+        for (const QString &caminho : {final, morto}) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior\r\n");
+        }
+        ArquivoTexto::simulaFalha(QStringLiteral("Empenhos.txt"), 15);
+        struct Desliga
+        {
+            ~Desliga() { ArquivoTexto::simulaFalha({}, -1); }
+        } desliga;
+        DialogoGravador d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
+        e.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(3); });
+        QVERIFY_THROWS_EXCEPTION(ErroArquivo, e.executa(a.opcoes()));
+        QCOMPARE(e.arquivoAtual(), final);
+        QFile f(final);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("anterior\r\n"));
+        QCOMPARE(QDir(a.saida.path()).entryList(QDir::Files), QStringList{QStringLiteral("001234032015Empenhos.txt")});
+
+        // The same run on a disk with room replaces the file.
+        ArquivoTexto::simulaFalha({}, -1);
+        ExportacaoSagres e2(a.dm->Conexao, d);
+        e2.limpaGeradores();
+        e2.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(3); });
+        QCOMPARE(e2.executa(a.opcoes()), Resultado::Sucesso);
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count("\r\n"), qsizetype(3));
+        QCOMPARE(QDir(a.saida.path()).entryList(QDir::Files), QStringList{QStringLiteral("001234032015Empenhos.txt")});
+    }
+
+    // The log of the last run stays until a run writes its own.
+    void logAnteriorFicaAteONovo()
+    {
+        Ambiente a;
+        PacoteDados anterior = ExportacaoSagres::novoLogErros();
+        anterior.acrescenta({14, QStringLiteral("E"), QStringLiteral("ANTIGO"), QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("Y")});
+        anterior.grava(ExportacaoSagres::arquivoLogErros());
+        DialogoQueCancela d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
+        d.exportacao = &e;
+        QCOMPARE(e.executa(a.opcoes()), Resultado::Parada); // cancelled before the first file
+        PacoteDados log;
+        log.carrega(ExportacaoSagres::arquivoLogErros());
+        QCOMPARE(log.registros(), 1);
+        QCOMPARE(log.texto(0, QStringLiteral("TIPO")), QStringLiteral("ANTIGO"));
+    }
+
+    // January's stamping of the five tables is one transaction: when one
+    // table refuses it, none is stamped.
+    void janeiroCarimbaTudoOuNada()
+    {
+        Ambiente a;
+        a.sistema.executa(QStringLiteral("INSERT INTO CONDIA_TCE (ID, UG, DATAE, IE, BALCO) VALUES (3, 1, '02.01.2015', 1, '1');\n"
+                                         "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO) VALUES (1, '01', '1');\n"
+                                         "INSERT INTO DESCON (CONTA, EMPRESA, DT_INSERIR) VALUES ('1', 1, '10.03.2015');\n"
+                                         "DROP INDEX IX_CONPLA_VORA_DT_INSERIR;\n"
+                                         "ALTER TABLE CONPLA_VORA DROP DT_INSERIR;"));
+        DialogoGravador d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
+        QVERIFY_THROWS_EXCEPTION(std::exception, e.executa(a.opcoes(QStringLiteral("01"))));
+        QVERIFY(a.sistema.valor(QStringLiteral("SELECT DT_INSERIR FROM DESCON")).startsWith(QStringLiteral("2015-03-10")));
+        QVERIFY(e.status().isEmpty());
+    }
+
+    // Every court table is read before the first file: a cut-off one, or
+    // one without the columns the generators look up, stops the run naming it.
+    void tabelaDoTribunalDanificada_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("cortada");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("cortada") << "TCEPE_DESPESAEXT_2015.XML" << true << "";
+        QTest::newRow("sem CODIGO") << "TCEPE_RECEITAEXT_2015.XML" << false << "Coluna(s) não encontrada(s): CODIGO";
+        QTest::newRow("sem SUB") << "TCEPE_SUBELEMDESP_2015.XML" << false << "Coluna(s) não encontrada(s): ELEMENTO, SUB";
+    }
+    void tabelaDoTribunalDanificada()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(bool, cortada);
+        QFETCH(QString, motivo);
+        Ambiente a;
+        const QString caminho = ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), tabela);
+        QFile f(caminho);
+        if (cortada) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray dados = f.readAll();
+            f.close();
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(dados.left(dados.size() / 2));
+            f.close();
+        } else {
+            PacoteDados p(QStringLiteral("X"));
+            p.adicionaCampo(QStringLiteral("DESCRICAO"), PacoteDados::Tipo::Texto, 20);
+            p.acrescenta({QStringLiteral("A")});
+            p.grava(caminho);
+        }
+        DialogoGravador d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        e.limpaGeradores();
+        e.defineGerador(12, [](ExportacaoSagres &) { return geradorFalso(3); });
+        QCOMPARE(e.executa(a.opcoes()), Resultado::Parada);
+        QCOMPARE(d.registros.size(), 1);
+        const Caixa c = d.registros.first().caixa;
+        QCOMPARE(c.titulo, QStringLiteral("ATENÇÃO"));
+        QVERIFY2(c.texto.startsWith(QStringLiteral("Arquivo XML danificado ou incompleto: ") + QDir::toNativeSeparators(caminho) + u'\r'),
+                 qPrintable(c.texto));
+        if (!motivo.isEmpty())
+            QVERIFY2(c.texto.contains(u'\r' + motivo + u'\r'), qPrintable(c.texto));
+        QVERIFY(e.status().isEmpty());
+        QVERIFY(QDir(a.saida.path()).entryList(QDir::Files).isEmpty());
     }
 };
 

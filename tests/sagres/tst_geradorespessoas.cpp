@@ -380,6 +380,20 @@ private slots:
         QVERIFY(a.e->houveErro());
     }
 
+    // January empties the register and rebuilds it in one transaction: a
+    // rebuild that fails leaves the register as it was.
+    void janeiroRefazOCadastroTudoOuNada()
+    {
+        Ambiente a(FORNECEDORES
+                   + QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) VALUES (1, 1, 1, 10, "
+                                    "'2015-01-10', 100);\n"
+                                    "INSERT INTO SAGRES_FORNECEDOR (CPFCNPJ, REF) VALUES ('99999999999', '12.2014');\n"
+                                    "ALTER TABLE DESFOR DROP TELEF;\n"));
+        a.mes(1);
+        QVERIFY_THROWS_EXCEPTION(std::exception, a.gera(QStringLiteral("Fornecedores")));
+        QCOMPARE(a.registro(), QStringList{"99999999999 12.2014"});
+    }
+
     // Agents registered in the reference month, of any year.
     void agentePolitico()
     {

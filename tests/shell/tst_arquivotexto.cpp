@@ -35,7 +35,7 @@ private slots:
             antigo.write(QByteArray(500, 'x'));
         }
         ArquivoTexto arquivo(caminho);
-        QCOMPARE(conteudo(caminho), QByteArray()); // truncated on creation
+        QCOMPARE(conteudo(caminho).size(), qsizetype(500)); // the previous copy stays until fecha()
         arquivo.escreveRegistro(QString::fromUtf8("000000AÇÃO 1º 2ª €"));
         arquivo.escreveRegistro(QString());
         arquivo.escreveRegistro(QString::fromUtf8("ā😀Z"));
@@ -46,33 +46,44 @@ private slots:
                                   "\r\n"
                                   "??Z\r\n");
         QCOMPARE(conteudo(caminho), esperado);
+        QVERIFY(!QFileInfo::exists(ArquivoTexto::caminhoTemporario(caminho)));
         QCOMPARE(arquivo.linhas(), qint64(3));
         QCOMPARE(arquivo.bytes(), qint64(esperado.size()));
         QCOMPARE(arquivo.caminho(), QDir::toNativeSeparators(caminho));
     }
 
-    // Large files go to disk in blocks while they are written, and what was
-    // written before a run stopped stays on disk even without fecha().
+    // Large files go to disk in blocks while they are written, under the
+    // temporary name; a writer stopped without fecha() leaves no file.
     void escreveEmBlocos()
     {
         QTemporaryDir dir;
         const QString caminho = dir.filePath(QStringLiteral("GRANDE.TXT"));
+        const QString temporario = ArquivoTexto::caminhoTemporario(caminho);
+        QCOMPARE(temporario, caminho + QStringLiteral(".parcial"));
         const QString registro(98, QLatin1Char('9'));
         const int registros = 2000; // 200 000 bytes, three blocks and a rest
         {
             std::optional<ArquivoTexto> arquivo(std::in_place, caminho);
             for (int i = 0; i < registros; ++i)
                 arquivo->escreveRegistro(registro);
-            const qint64 noDisco = QFileInfo(caminho).size();
+            const qint64 noDisco = QFileInfo(temporario).size();
             QVERIFY(noDisco >= 3 * ArquivoTexto::TAMANHO_BLOCO);
             QVERIFY(noDisco < arquivo->bytes());
             QCOMPARE(noDisco % 100, 0); // whole records only
+            QVERIFY(!QFileInfo::exists(caminho));
             arquivo.reset(); // stopped without fecha()
         }
+        QVERIFY(!QFileInfo::exists(caminho));
+        QVERIFY(!QFileInfo::exists(temporario));
+
+        ArquivoTexto completo(caminho);
+        for (int i = 0; i < registros; ++i)
+            completo.escreveRegistro(registro);
+        completo.fecha();
         const QByteArray bytes = conteudo(caminho);
         QCOMPARE(bytes.size(), qsizetype(registros) * 100);
         QCOMPARE(bytes.count("\r\n"), qsizetype(registros));
-        QVERIFY(bytes.endsWith(registro.toLatin1() + "\r\n"));
+        QVERIFY(!QFileInfo::exists(temporario));
     }
 
     void pastaInexistente()
@@ -91,29 +102,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(caminho));
     }
 
-    // A full disk: the write that reaches the disk fails with the path named.
+    // A full disk (simulated after N bytes): the write that reaches the disk
+    // fails with the path named; the previous copy stays whole and the
+    // temporary file goes.
+    void discoCheio_data()
+    {
+        QTest::addColumn<int>("registros");
+        QTest::addColumn<qint64>("limite");
+        QTest::newRow("no fecha") << 3 << qint64(10);
+        QTest::newRow("num bloco") << 2000 << qint64(100000);
+        QTest::newRow("sem espaco algum") << 1 << qint64(0);
+    }
     void discoCheio()
     {
-        const QString caminho = QStringLiteral("/dev/full");
-        if (!QFileInfo::exists(caminho))
-            QSKIP("no /dev/full on this system");
-        ArquivoTexto arquivo(caminho);
-        arquivo.escreveRegistro(QStringLiteral("000000"));
+        QFETCH(int, registros);
+        QFETCH(qint64, limite);
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("000001032015Empenhos.txt"));
+        {
+            QFile antigo(caminho);
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("anterior\r\n");
+        }
+        ArquivoTexto::simulaFalha(QStringLiteral("Empenhos.txt"), limite);
+        struct Desliga
+        {
+            ~Desliga() { ArquivoTexto::simulaFalha({}, -1); }
+        } desliga;
         try {
+            ArquivoTexto arquivo(caminho);
+            for (int i = 0; i < registros; ++i)
+                arquivo.escreveRegistro(QString(98, QLatin1Char('x')));
             arquivo.fecha();
             QFAIL("a write to a full disk went unnoticed");
         } catch (const ErroArquivo &e) {
-            QCOMPARE(e.caminho(), caminho);
-            QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo: /dev/full\n")),
+            const QString nativo = QDir::toNativeSeparators(caminho);
+            QCOMPARE(e.caminho(), nativo);
+            QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo: ") + nativo + u'\n'),
                      qPrintable(e.mensagem()));
         }
-        QVERIFY(!arquivo.aberto());
-
-        ArquivoTexto grande(caminho);
-        QVERIFY_THROWS_EXCEPTION(ErroArquivo, {
-            for (int i = 0; i < 1000; ++i)
-                grande.escreveRegistro(QString(100, QLatin1Char('x')));
-        });
+        QCOMPARE(conteudo(caminho), QByteArray("anterior\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("000001032015Empenhos.txt")});
     }
 };
 

@@ -93,6 +93,12 @@ void GradeConjunto::formataValor(const QString &campo)
     arrumaColunas();
 }
 
+void GradeConjunto::defineCampoLargo(const QString &campo)
+{
+    m_largo = campo.toUpper();
+    arrumaColunas();
+}
+
 QString GradeConjunto::textoValor(const Moeda &valor)
 {
     const Moeda zero;
@@ -122,6 +128,31 @@ void GradeConjunto::arrumaColunas()
             continue;
         m_grade.setColumnHidden(c, false);
         cabecalho->moveSection(cabecalho->visualIndex(c), posicao++);
+    }
+    // Widths by the rows shown: codes as wide as they are, the wide column
+    // the rest; a person can still drag each one.
+    QString largoNome = m_largo;
+    if (largoNome.isEmpty()) {
+        // A list of people or entities: the name; of codes: the description.
+        for (const char *campo : {"NOME", "DESCRICAO"}) {
+            const int c = m_conjunto.indiceCampo(QLatin1String(campo));
+            if (c >= 0 && !m_grade.isColumnHidden(c)) {
+                largoNome = QLatin1String(campo);
+                break;
+            }
+        }
+    }
+    cabecalho->setStretchLastSection(largoNome.isEmpty());
+    for (int c = 0; c < m_conjunto.columnCount(); ++c) {
+        if (m_grade.isColumnHidden(c))
+            continue;
+        const bool largo = !largoNome.isEmpty() && m_conjunto.headerData(c, Qt::Horizontal).toString().toUpper() == largoNome;
+        if (largo) {
+            cabecalho->setSectionResizeMode(c, QHeaderView::Stretch);
+        } else {
+            cabecalho->setSectionResizeMode(c, QHeaderView::Interactive);
+            m_grade.resizeColumnToContents(c);
+        }
     }
 }
 

@@ -31,6 +31,10 @@ public:
     void defineTitulo(const QString &campo, const QString &titulo);
     // Amounts shown as "#,0.00;-#,0.00": 1.234,50 and -0,75.
     void formataValor(const QString &campo);
+    // The column that takes the width the others leave (a name, a
+    // description); the others are as wide as their contents. Without one,
+    // every column is as wide as its contents.
+    void defineCampoLargo(const QString &campo);
 
     // The dataset's row shown at `linha` of the grid, -1 when none; and back.
     int linhaDoConjunto(int linha) const;
@@ -49,5 +53,6 @@ private:
     QAbstractItemDelegate *m_delegadoValor;
     QStringList m_campos;
     QStringList m_valores;
+    QString m_largo;
     QHash<QString, QString> m_nomes;
 };

@@ -24,6 +24,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget *dono)
 
     m_grade = new GradeConjunto(*grdEmpresa, cdsEmpresa);
     m_grade->defineTitulo(QStringLiteral("CODAUDESP"), QStringLiteral("SAGRES"));
+    m_grade->defineCampoLargo(QStringLiteral("NOME"));
 
     btnOk->setDefault(true);
     auto *botoes = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QSaveFile>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -29,8 +30,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -140,6 +143,10 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     gEmpresa->layout()->addWidget(edEmpresa);
     gEmpresa->layout()->addWidget(btnEntidade);
     gEmpresa->layout()->addWidget(lblNome);
+    // A code of a few digits; the entity's name takes the rest of the row.
+    edEmpresa->setMaximumWidth(edEmpresa->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    lblNome->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    lblNome->setMinimumWidth(1);
     grade->addWidget(gEmpresa, 1, 1);
 
     chINICIAL = new QCheckBox(QStringLiteral("Não Exportar Arquivos Iniciais"), this);
@@ -184,7 +191,11 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     raiz->addWidget(GParte);
     raiz->addWidget(GTodos);
 
+    // The list and the error grid share the height; the bar between them
+    // is wide enough to see and drag, and neither side disappears.
     divisor = new QSplitter(Qt::Vertical, this);
+    divisor->setHandleWidth(7);
+    divisor->setChildrenCollapsible(false);
     auto *pnlStatus = new QWidget(divisor);
     auto *lStatus = new QVBoxLayout(pnlStatus);
     lStatus->setContentsMargins(0, 0, 0, 0);
@@ -231,9 +242,24 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     cores.setColor(QPalette::Text, Qt::black);
     DBGridLog->setPalette(cores);
     DBGridLog->horizontalHeader()->setSectionsMovable(true);
-    DBGridLog->horizontalHeader()->setStretchLastSection(true);
+    DBGridLog->horizontalHeader()->setStretchLastSection(false);
     DBGridLog->setColumnWidth(0, 24);
     DBGridLog->setColumnWidth(1, 40);
+    DBGridLog->setColumnWidth(2, 140);
+    DBGridLog->setColumnWidth(3, 140);
+    // The error and its remedy share what the codes leave, and wrap.
+    DBGridLog->setWordWrap(true);
+    DBGridLog->setTextElideMode(Qt::ElideRight);
+    DBGridLog->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    DBGridLog->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    auto *quebras = new QTimer(this);
+    quebras->setSingleShot(true);
+    quebras->setInterval(100);
+    connect(quebras, &QTimer::timeout, this, [this] {
+        for (int l = 0; l < DBGridLog->rowCount(); ++l)
+            ajustaLinhaErro(l);
+    });
+    connect(DBGridLog->horizontalHeader(), &QHeaderView::sectionResized, quebras, qOverload<>(&QTimer::start));
     lErro->addWidget(DBGridLog);
     pnlErro->setVisible(false);
     raiz->addWidget(divisor, 1);
@@ -292,10 +318,23 @@ void TfrmGeraArquivoTXT::carregaColunas()
     const QByteArray antes = cab->saveState();
     if (!cab->restoreState(estado) || cab->count() != 6)
         cab->restoreState(antes);
+    // Widths and order as saved; the error and its remedy still take the rest.
+    cab->setStretchLastSection(false);
+    cab->setSectionResizeMode(4, QHeaderView::Stretch);
+    cab->setSectionResizeMode(5, QHeaderView::Stretch);
 }
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *evento)
 {
+    // The run works inside "Gerar Arquivos" and lets events through: the
+    // window must outlive it. Closing stops it as "Cancelar" does; the
+    // window goes when the run has stopped.
+    if (m_exportacao) {
+        m_fecharAoTerminar = true;
+        m_exportacao->para();
+        evento->ignore();
+        return;
+    }
     gravaColunas();
     // The error panel's height is kept for the next time it opens.
     if (pnlErro->isVisible()) {
@@ -487,11 +526,26 @@ void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
     for (int l = mostradas; l < log.registros(); ++l) {
         DBGridLog->setItem(l, 0, new QTableWidgetItem());
         for (int c = 0; c < campos.size(); ++c) {
-            QString t = log.texto(l, campos.at(c)).trimmed();
-            if (c == 4)
-                t = t.left(250); // CORRIGIR
-            DBGridLog->setItem(l, c + 1, new QTableWidgetItem(t));
+            const QString inteiro = log.texto(l, campos.at(c)).trimmed();
+            auto *item = new QTableWidgetItem(c == 4 ? inteiro.left(250) : inteiro); // CORRIGIR
+            // The whole text when the pointer rests on it.
+            if (c >= 1)
+                item->setToolTip(inteiro);
+            DBGridLog->setItem(l, c + 1, item);
         }
+    }
+    if (log.registros() > mostradas) {
+        // Type and key as wide as their longest text (a wrapped column
+        // would measure its wrapped width), up to a limit.
+        const QFontMetrics medida(DBGridLog->font());
+        for (int c : {2, 3}) {
+            int largura = DBGridLog->columnWidth(c);
+            for (int l = mostradas; l < log.registros(); ++l)
+                largura = qMax(largura, medida.horizontalAdvance(DBGridLog->item(l, c)->text()) + 12);
+            DBGridLog->setColumnWidth(c, qMin(largura, 240));
+        }
+        for (int l = mostradas; l < log.registros(); ++l)
+            ajustaLinhaErro(l);
     }
     if (log.registros() > 0 && !pnlErro->isVisible()) {
         pnlErro->setVisible(true);
@@ -503,6 +557,15 @@ void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
         const int total = divisor->height() > 0 ? divisor->height() : 100;
         divisor->setSizes({total * pct / 100, total * (100 - pct) / 100});
     }
+}
+
+void TfrmGeraArquivoTXT::ajustaLinhaErro(int linha)
+{
+    // Wrapped, up to four lines; the tooltip has the rest.
+    DBGridLog->resizeRowToContents(linha);
+    const int maxima = 4 * DBGridLog->fontMetrics().lineSpacing() + 8;
+    if (DBGridLog->rowHeight(linha) > maxima)
+        DBGridLog->setRowHeight(linha, maxima);
 }
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()
@@ -547,15 +610,28 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
         mostraStatus(e);
         mostraErros(e);
         limpaProgresso();
+        if (m_fecharAoTerminar)
+            fechaJanela();
         throw;
     }
     m_exportacao = nullptr;
+    if (m_fecharAoTerminar) {
+        fechaJanela();
+        return;
+    }
     mostraStatus(e);
     mostraErros(e);
     limpaProgresso();
     btnVisualizar->setVisible(r == ExportacaoSagres::Resultado::ComErros);
     if (r == ExportacaoSagres::Resultado::ComErros)
         m_relatorio = std::make_shared<Relatorio>(e.relatorioErros());
+}
+
+void TfrmGeraArquivoTXT::fechaJanela()
+{
+    // Once the click that ran the export has returned.
+    QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    QMetaObject::invokeMethod(janela, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TfrmGeraArquivoTXT::BitVerificacaoClick()

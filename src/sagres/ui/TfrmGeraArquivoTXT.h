@@ -49,6 +49,9 @@ public:
     // The file that keeps the error grid's column widths and order.
     static QString arquivoColunas();
 
+    // A run is going (between "Gerar Arquivos" and its end).
+    bool emExecucao() const { return m_exportacao != nullptr; }
+
     QString ano;
     QLabel *lblVersao;
     QComboBox *cboMesSAGRES;
@@ -83,11 +86,18 @@ private:
     void mostraStatus(const ExportacaoSagres &e);
     void mostraErros(const ExportacaoSagres &e);
     void limpaProgresso();
+    void ajustaLinhaErro(int linha);
     QString tceParam() const;
     void gravaColunas() const;
     void carregaColunas();
 
+    // Closes the window (its child-window frame, when it has one).
+    void fechaJanela();
+
     ExportacaoSagres *m_exportacao = nullptr;
+    // Closing was asked while a run was going: the run was told to stop and
+    // the window closes once it has.
+    bool m_fecharAoTerminar = false;
     bool m_aberta = false;
     std::shared_ptr<Relatorio> m_relatorio; // error-log report of the last run
 };

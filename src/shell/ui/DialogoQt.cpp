@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextStream>
 
 namespace {
 
@@ -35,6 +36,10 @@ QString linhas(QString texto)
 
 void DialogoQt::mensagem(const Caixa &caixa)
 {
+    if (m_encerrando) {
+        QTextStream(stderr) << caixa.titulo << ": " << linhas(caixa.texto) << '\n';
+        return;
+    }
     QMessageBox caixaQt(icone(caixa.icone), caixa.titulo, linhas(caixa.texto), QMessageBox::Ok,
                         QApplication::activeWindow());
     caixaQt.exec();
@@ -42,6 +47,8 @@ void DialogoQt::mensagem(const Caixa &caixa)
 
 bool DialogoQt::pergunta(const QString &texto, const QString &titulo)
 {
+    if (m_encerrando)
+        return false;
     QMessageBox caixa(QMessageBox::Question, titulo, linhas(texto), QMessageBox::NoButton,
                       QApplication::activeWindow());
     QAbstractButton *sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
@@ -52,6 +59,8 @@ bool DialogoQt::pergunta(const QString &texto, const QString &titulo)
 
 int DialogoQt::escolha(const QString &texto, const QString &titulo, const QStringList &botoes)
 {
+    if (m_encerrando)
+        return -1;
     QMessageBox caixa(QMessageBox::Question, titulo, linhas(texto), QMessageBox::NoButton, QApplication::activeWindow());
     QList<QAbstractButton *> criados;
     for (const QString &b : botoes)
@@ -67,5 +76,7 @@ void DialogoQt::processaEventos()
 
 void DialogoQt::imprime(const Relatorio &relatorio)
 {
+    if (m_encerrando)
+        return;
     PreviaRelatorio::mostra(relatorio, QApplication::activeWindow());
 }

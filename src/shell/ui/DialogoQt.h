@@ -15,4 +15,13 @@ public:
     void processaEventos() override;
     // Opens the report in the print preview, modal over the active window.
     void imprime(const Relatorio &relatorio) override;
+
+    // The program is ending (a signal asked it to): nothing more waits for
+    // the person. Messages go to standard error, questions and choices take
+    // the answer of a box closed without a button (no; none), reports are
+    // not shown.
+    void encerrando() { m_encerrando = true; }
+
+private:
+    bool m_encerrando = false;
 };

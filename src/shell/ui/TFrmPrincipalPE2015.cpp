@@ -13,6 +13,7 @@
 #include "shell/Tdm.h"
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/ControlesJanela.h"
+#include "shell/ui/DialogoQt.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
 
@@ -20,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -573,6 +575,11 @@ QMdiSubWindow *TFrmPrincipalPE2015::abreFilha(QWidget *janela)
     janela->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *sub = m_mdi->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A close that waited for this window goes on once it is gone.
+    connect(sub, &QObject::destroyed, this, [this] {
+        if (m_fecharAoLiberar)
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
     sub->showMaximized();
     setUpdatesEnabled(true);
     return sub;
@@ -584,6 +591,44 @@ void TFrmPrincipalPE2015::Sair()
         filha->close();
     else
         close();
+}
+
+void TFrmPrincipalPE2015::encerra()
+{
+    if (auto *qt = dynamic_cast<DialogoQt *>(&Dialogo::atual()))
+        qt->encerrando();
+    // Message boxes, questions, previews and register windows: each one's
+    // loop returns once this handler is done.
+    for (int i = 0; i < 16; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        modal->close();
+        if (modal->isVisible())
+            modal->hide();
+    }
+    m_encerrando = true;
+    close();
+}
+
+void TFrmPrincipalPE2015::closeEvent(QCloseEvent *evento)
+{
+    bool aguardar = false;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (sub->isVisible() && !sub->close())
+            aguardar = true;
+    }
+    if (aguardar) {
+        // A run is stopping; the window closes after it (see abreFilha).
+        m_fecharAoLiberar = true;
+        evento->ignore();
+        return;
+    }
+    m_fecharAoLiberar = false;
+    QMainWindow::closeEvent(evento);
+    // A help window left open does not keep the program running.
+    if (m_encerrando)
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 QString TFrmPrincipalPE2015::painel(int indice) const

@@ -72,6 +72,10 @@ public:
 
     // "Sair": closes the work window when there is one, else the program.
     void Sair();
+    // Ends the program without a question (Ctrl-C, SIGTERM, the desktop
+    // session ending): the dialogs open are closed, a run in progress is
+    // cancelled, and the program closes once it has stopped.
+    void encerra();
 
     // Text of a status panel: 0 financial year, 1 client, 2 the launcher's
     // argument, 3 version, 4 credit line.
@@ -86,6 +90,9 @@ public:
 protected:
     void showEvent(QShowEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
+    // The work windows close first; one that is still finishing its work
+    // keeps the program open until it closes.
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void montaFaixa(QWidget *faixa);
@@ -108,4 +115,6 @@ private:
     QHash<int, std::function<void()>> m_abre;
     QObject *m_corFoco = nullptr;
     bool m_exibida = false;
+    bool m_fecharAoLiberar = false; // closing waits for a work window
+    bool m_encerrando = false;       // closing on a signal
 };

@@ -214,6 +214,33 @@ private slots:
         QCOMPARE(janela.cdsEmpresa.inteiro(QStringLiteral("CODAUDESP")), 102);
     }
 
+    // In a wide window the names are not cut: the codes are as wide as
+    // they are, the name takes the rest.
+    void empresasNomesInteiros()
+    {
+        TFrmPesquisaEmpresa janela;
+        janela.resize(900, 400);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        if (!qEnvironmentVariableIsEmpty("LUMAR_CAPTURAS"))
+            janela.grab().save(qEnvironmentVariable("LUMAR_CAPTURAS") + QStringLiteral("/pesquisa-empresa.png"));
+        const QTableView &grade = *janela.grdEmpresa;
+        const QHeaderView *h = grade.horizontalHeader();
+        int nome = -1;
+        for (int c = 0; c < h->count(); ++c)
+            if (grade.model()->headerData(c, Qt::Horizontal).toString() == u"NOME")
+                nome = c;
+        QVERIFY(nome >= 0);
+        const int texto = grade.fontMetrics().horizontalAdvance(QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
+        QVERIFY2(grade.columnWidth(nome) > texto, qPrintable(QString::number(grade.columnWidth(nome))));
+        // The name ends where the grid does.
+        int soma = 0;
+        for (int c = 0; c < h->count(); ++c)
+            if (!h->isSectionHidden(c))
+                soma += grade.columnWidth(c);
+        QVERIFY(qAbs(soma - grade.viewport()->width()) <= 2);
+    }
+
     // The groups with their links, all expanded; a link whose group is
     // missing from VINGRUPO has a group node without a name.
     void arvoreDeVinculos()

@@ -18,6 +18,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -270,6 +273,95 @@ private slots:
         QCOMPARE(d.textos(), QStringList{QStringLiteral("Operação Cancelada!!")});
         QCOMPARE(w.lstStatus->topLevelItemCount(), 0);
         QVERIFY(w.btnGeraArq->isEnabled());
+    }
+
+    // Closing the window while a run is going (its child-window frame, as
+    // the main window holds it, or the main window itself) stops the run as
+    // "Cancelar" does; the window goes only once the run has stopped.
+    void fechaDuranteAExecucao()
+    {
+        struct DialogoQueFecha : DialogoGravador
+        {
+            QMdiSubWindow *sub = nullptr;
+            int fechou = 0;
+            void processaEventos() override
+            {
+                if (sub && fechou++ == 0) {
+                    QVERIFY(!sub->close()); // refused while the run is going
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    QCoreApplication::processEvents();
+                }
+            }
+        } d;
+        QMdiArea area;
+        area.resize(900, 600);
+        area.show();
+        auto *w = new TfrmGeraArquivoTXT;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->preparaExportacao = [](ExportacaoSagres &e) {
+            e.limpaGeradores();
+            e.defineGerador(12, [](ExportacaoSagres &) {
+                Gerador g;
+                g.consulta = [](const ExportacaoSagres &) {
+                    return QStringLiteral("SELECT CAST(RDB$RELATION_ID AS INTEGER) AS ID FROM RDB$RELATIONS ROWS 2");
+                };
+                g.layout = {CampoLayout::fixo(6, QStringLiteral("000000")), CampoLayout::codigo(4, QStringLiteral("ID"))};
+                return g;
+            });
+        };
+        QPointer<QMdiSubWindow> sub = area.addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+        d.sub = sub;
+        w->cboMesSAGRES->setCurrentIndex(2);
+        w->edEmpresa->setText(QStringLiteral("1"));
+        w->edEmpresaExit();
+        w->btnGeraArq->click();
+        QCOMPARE(d.fechou, 1);
+        QVERIFY2(d.textos().value(0).startsWith(QStringLiteral("Operação Cancelada")), qPrintable(d.textos().join(u'|')));
+        QTRY_VERIFY(sub.isNull());
+        QVERIFY(!QFile::exists(m_saida.filePath(QStringLiteral("001234032015EmpenhoEstorno.txt"))));
+    }
+
+    // The error grid: the whole text in a tooltip, long texts wrapped over
+    // taller rows, the error and its remedy taking the width the codes leave.
+    void gradeDeErrosMostraOTextoInteiro()
+    {
+        const QString erro = QStringLiteral("CODIGO DA FUNÇÃO INVALIDO OU NÃO INFORMADO NA DOTAÇÃO DO EXERCÍCIO, "
+                                            "VERIFIQUE A CLASSIFICAÇÃO FUNCIONAL PROGRAMÁTICA");
+        QString solucao = QStringLiteral("INFORME NO MODULO PPA/LDO MENU CADASTRO, TABELA DE FUNÇÕES, E CORRIJA A DOTAÇÃO ");
+        while (solucao.size() < 300)
+            solucao += solucao;
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.resize(1000, 700);
+        w.preparaExportacao = [&](ExportacaoSagres &e) {
+            e.limpaGeradores();
+            e.defineGerador(12, [&](ExportacaoSagres &) {
+                Gerador g;
+                g.consulta = [](const ExportacaoSagres &) {
+                    return QStringLiteral("SELECT CAST(RDB$RELATION_ID AS INTEGER) AS ID FROM RDB$RELATIONS ROWS 12");
+                };
+                g.valida = [&](const Consulta &q, ValidacaoLinha &v) {
+                    v.erro(QStringLiteral("DOTAÇÃO"), QStringLiteral("FICHA: ") + q.texto(QStringLiteral("ID")), erro, solucao);
+                };
+                g.layout = {CampoLayout::fixo(6, QStringLiteral("000000")), CampoLayout::codigo(4, QStringLiteral("ID"))};
+                return g;
+            });
+        };
+        w.show();
+        w.cboMesSAGRES->setCurrentIndex(2);
+        w.edEmpresa->setText(QStringLiteral("1"));
+        w.edEmpresaExit();
+        w.btnGeraArq->click();
+        if (!qEnvironmentVariableIsEmpty("LUMAR_CAPTURAS"))
+            w.grab().save(qEnvironmentVariable("LUMAR_CAPTURAS") + QStringLiteral("/exportacao-erros.png"));
+        QCOMPARE(w.DBGridLog->rowCount(), 12);
+        QCOMPARE(w.DBGridLog->item(0, 4)->toolTip(), erro);
+        QCOMPARE(w.DBGridLog->item(0, 5)->toolTip(), solucao.trimmed()); // the whole remedy, not the 250 shown
+        QVERIFY(w.DBGridLog->wordWrap());
+        QVERIFY(w.DBGridLog->rowHeight(0) > 2 * w.DBGridLog->fontMetrics().height());
+        QVERIFY(w.DBGridLog->columnWidth(4) > 200);
     }
 
     // The folder chooser: the selection always ends with a separator, a new
