@@ -1,6 +1,7 @@
 // lumar-cli: the same work as the desktop program, without a screen.
 
 #include "accounting/GeradorDemo.h"
+#include "reports/ComandoRelatorio.h"
 #include "reports/RelatorioExemplo.h"
 #include "reports/Relatorio.h"
 #include "reports/RenderizadorRelatorio.h"
@@ -262,7 +263,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.")
-                                     + QString::fromUtf8(AJUDA));
+                                     + QString::fromUtf8(AJUDA) + ComandoRelatorio::ajuda());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."),
@@ -287,7 +288,10 @@ int main(int argc, char *argv[])
                       QStringLiteral("Só o preparo e as consultas dos geradores, sem gravar arquivos (export; medição).")});
     parser.addOption({QStringLiteral("errors-pdf"), QStringLiteral("PDF do relatório de erros (export)."),
                       QStringLiteral("ARQUIVO")});
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export"));
+    for (const QCommandLineOption &o : ComandoRelatorio::opcoes())
+        if (!QStringList{QStringLiteral("month"), QStringLiteral("entity"), QStringLiteral("unit"), QStringLiteral("pdf")}.contains(o.names().first()))
+            parser.addOption(o);
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export | report"));
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("home")))
@@ -305,6 +309,10 @@ int main(int argc, char *argv[])
             return comandoDemo(parser);
         if (comando == u"export")
             return comandoExport(parser);
+        if (comando == u"report") {
+            QTextStream erro(stderr);
+            return ComandoRelatorio::executa(ComandoRelatorio::le(parser, args.mid(1)), saida(), erro);
+        }
         if (comando == u"report-sample")
             return comandoRelatorioExemplo(parser.value(QStringLiteral("pdf")));
         QTextStream(stderr) << "lumar-cli: comando desconhecido: " << comando << "\n";
