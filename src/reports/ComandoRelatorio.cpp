@@ -79,20 +79,20 @@ std::optional<QDate> leData(const QString &texto)
 QList<QCommandLineOption> ComandoRelatorio::opcoes()
 {
     QList<QCommandLineOption> o{
-        {QStringLiteral("list"), QStringLiteral("Lista os relatórios (report).")},
-        {QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 12 (report)."), QStringLiteral("MM")},
-        {QStringLiteral("from"), QStringLiteral("Início do período, dd/mm/aaaa (report)."), QStringLiteral("DATA")},
-        {QStringLiteral("to"), QStringLiteral("Fim do período, dd/mm/aaaa (report)."), QStringLiteral("DATA")},
-        {QStringLiteral("entity"), QStringLiteral("Entidade contábil (report)."), QStringLiteral("N")},
-        {QStringLiteral("pdf"), QStringLiteral("Arquivo PDF a gravar (report)."), QStringLiteral("ARQUIVO")},
-        {QStringLiteral("xlsx"), QStringLiteral("Planilha a gravar (report)."), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("list"), QStringLiteral("Lista os relatórios: nome, colunas da lista, o que pede, opções, disponível.")},
+        {QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 12 (janeiro começa em 2 de janeiro)."), QStringLiteral("MM")},
+        {QStringLiteral("from"), QStringLiteral("Início de um período digitado, dd/mm/aaaa."), QStringLiteral("DATA")},
+        {QStringLiteral("to"), QStringLiteral("Fim do período, dd/mm/aaaa (padrão: último dia do mês de --from no exercício)."), QStringLiteral("DATA")},
+        {QStringLiteral("entity"), QStringLiteral("Entidade contábil, nos relatórios que filtram por entidade."), QStringLiteral("N")},
+        {QStringLiteral("pdf"), QStringLiteral("Arquivo PDF a gravar."), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("xlsx"), QStringLiteral("Planilha a gravar."), QStringLiteral("ARQUIVO")},
     };
     QSet<QString> vistos;
     for (const DefinicaoRelatorio &d : RegistroRelatorios::todos())
         for (const OpcaoRelatorio &op : d.opcoes)
             if (!vistos.contains(op.nome)) {
                 vistos.insert(op.nome);
-                o << QCommandLineOption(op.nome, op.descricao + QStringLiteral(" (report ") + d.nome + u')', op.valor);
+                o << QCommandLineOption(op.nome, op.descricao + QStringLiteral(" (relatório ") + d.nome + u')', op.valor);
             }
     return o;
 }
@@ -308,12 +308,8 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
 QString ComandoRelatorio::ajuda()
 {
     return QStringLiteral(
-        "  report            relatórios do tribunal: --list mostra cada um (nome,\n"
-        "                    colunas da lista, o que pede, opções, disponível);\n"
-        "                    report NOME [--month MM | --from dd/mm/aaaa\n"
-        "                    [--to dd/mm/aaaa]] [--entity N] [opções do relatório]\n"
-        "                    (--pdf ARQUIVO | --xlsx ARQUIVO). Sem --to, o fim é o\n"
-        "                    último dia do mês de --from no exercício.\n"
-        "                    Saída: 0 gravado; 2 recusado (nada gravado);\n"
-        "                    3 falha (banco de dados, arquivo).\n");
+        "report --list mostra os relatórios; report NOME [--month MM | --from dd/mm/aaaa\n"
+        "[--to dd/mm/aaaa]] [--entity N] [opções do relatório] (--pdf ARQUIVO | --xlsx ARQUIVO)\n"
+        "grava um deles pela mesma regra de período da sua lista.\n"
+        "Saída: 0 gravado; 2 recusado (nada gravado); 3 falha (banco de dados, arquivo).");
 }

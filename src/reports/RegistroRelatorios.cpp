@@ -104,7 +104,7 @@ QList<DefinicaoRelatorio> montaTabela()
                 "Relatório para Localizar Unidades Orçamentárias com Entidades Diferentes", L::Dialogo, false,
                 T::Nenhum, false);
     unidades.opcoes << OpcaoRelatorio{QStringLiteral("unit"), QStringLiteral("CODIGO"),
-                                      QStringLiteral("unidade orçamentária apontada pelo SAGRES (CODLO)"), {}};
+                                      QStringLiteral("Unidade orçamentária apontada pelo SAGRES (CODLO)"), {}};
     unidades.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioUnidades); };
     t << unidades;
     return t;

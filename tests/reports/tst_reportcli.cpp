@@ -68,6 +68,21 @@ private slots:
                                      "anuais-iii", "rcl", "dtp", "unidades-entidades"}));
     }
 
+    void ajuda()
+    {
+        const Execucao geral = executa(lumarCli(), {QStringLiteral("--help")});
+        QCOMPARE(geral.status, 0);
+        QVERIFY(geral.saida.contains(QStringLiteral("report")));
+        const Execucao e = executa(lumarCli(), {QStringLiteral("report"), QStringLiteral("--help")});
+        QCOMPARE(e.status, 0);
+        QVERIFY(e.saida.startsWith(QStringLiteral("Uso: lumar-cli [--home DIR] report [NOME] [opções]")));
+        for (const char *opcao : {"--list", "--month", "--from", "--to", "--entity", "--pdf", "--xlsx", "--unit"})
+            QVERIFY2(e.saida.contains(QLatin1String(opcao)), opcao);
+        // Two report names, or an option of another command, are refused.
+        QCOMPARE(relatorio({QStringLiteral("anexo-ii"), QStringLiteral("anexo-iv")}).status, 2);
+        QCOMPARE(relatorio({QStringLiteral("anexo-ii"), QStringLiteral("--out"), QStringLiteral("x")}).status, 2);
+    }
+
     void recusas()
     {
         const QString pdf = m_pasta.filePath(QStringLiteral("recusa.pdf"));
