@@ -27,6 +27,7 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
             pendentes.append({c, mes});
     DemoEmpenhos ajuda(e);
     int daPrefeitura = 0;
+    bool unidadeTrocada = false;
 
     for (const DemoDespesa::Resto &r : restos) {
         const Moeda processado = r.liquidado - r.pago;
@@ -47,6 +48,13 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
         p.desdobro = r.desdobro;
         p.produ = r.produ;
         QString cfpro = r.cfpro;
+        QString codlo = r.codlo;
+        // The third fault: the SAAE's first carried-over commitment names as
+        // its former unit a unit of the prefeitura (another court code).
+        if (r.entidade == SAAE && !unidadeTrocada) {
+            unidadeTrocada = true;
+            codlo = QString::fromLatin1(UNIDADE_TROCADA);
+        }
         // The two faults of the inscription (see the header).
         if (r.entidade == PREFEITURA) {
             ++daPrefeitura;
@@ -59,7 +67,7 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
         p.proclic = r.proclic;
         p.contrato = r.contrato;
         const QStringList natureza{r.categoria, r.grupo, r.modalidade, r.elemento};
-        ajuda.despes(pkemp, 0, r.nempg, ficha.ficha, r.codif, r.data, r.empenhado, p, false, r.subs.size(), r.codlo,
+        ajuda.despes(pkemp, 0, r.nempg, ficha.ficha, r.codif, r.data, r.empenhado, p, false, r.subs.size(), codlo,
                      cfpro, r.catec, r.catec, natureza);
         int numsub = 0;
         for (const DemoDespesa::Sub &s : r.subs) {
@@ -69,7 +77,7 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
         e.primeiroMes[r.codif] = 1;
 
         DemoDiario::Atributos a;
-        a.codlo = r.codlo;
+        a.codlo = codlo;
         a.funcao = r.funcao;
         a.subfuncao = r.subfuncao;
         a.catec = r.catec;
@@ -141,7 +149,7 @@ void DemoRestos::gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos)
             return n;
         };
         const auto cancela = [&](QDate d, Moeda v) {
-            ajuda.despes(e.pkemp++, pkemp, e.nempg++, ficha.ficha, r.codif, d, -v, p, false, 0, r.codlo, cfpro, r.catec,
+            ajuda.despes(e.pkemp++, pkemp, e.nempg++, ficha.ficha, r.codif, d, -v, p, false, 0, codlo, cfpro, r.catec,
                          r.catec, natureza);
             e.lanca(r.entidade, d, 8, QStringLiteral("CANCELAMENTO DE ") + h,
                     {{"631100000", true, v, &a}, {"631900000", false, v, &a}});

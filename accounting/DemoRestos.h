@@ -14,9 +14,14 @@ class DemoEstado;
 // the prefeitura's first carried-over commitment has a history shorter than
 // fifty characters ("HISTÓRIO MENOR QUE 50 CARACTERES"), and its second one
 // keeps the action 2999 of the year before, which this year's budget does not
-// have ("EMPENHO - PROJETO ATIVIDADE INVALIDO(2999)").
+// have ("EMPENHO - PROJETO ATIVIDADE INVALIDO(2999)"). The SAAE's first
+// carried-over commitment names as its former unit (CODLO_ANT) the
+// prefeitura's unit UNIDADE_TROCADA, whose entity has another court code:
+// the unit-and-entity report lists it.
 class DemoRestos
 {
 public:
+    static constexpr const char *UNIDADE_TROCADA = "0207001";
+
     static void gera(DemoEstado &e, const QList<DemoDespesa::Resto> &restos);
 };

@@ -107,7 +107,8 @@ QString LinhaComando::ajuda() const
 QString LinhaComando::ajuda(const ComandoCli &c) const
 {
     QString texto = QStringLiteral("Uso: %1 [--home DIR] %2%3\n%4\n")
-                        .arg(programa, c.nome, c.opcoes.isEmpty() ? QString() : QStringLiteral(" [opções]"), c.descricao);
+                        .arg(programa, c.argumento.isEmpty() ? c.nome : c.nome + QStringLiteral(" [") + c.argumento + u']',
+                             c.opcoes.isEmpty() ? QString() : QStringLiteral(" [opções]"), c.descricao);
     if (!c.opcoes.isEmpty()) {
         texto += QStringLiteral("\nOpções:\n");
         qsizetype coluna = 0;
@@ -198,9 +199,10 @@ int LinhaComando::executa(const QStringList &argumentos,
         out << versao;
         return 0;
     }
-    if (parser.positionalArguments().size() > 1) {
+    const int posicionais = c->argumento.isEmpty() ? 1 : 2;
+    if (parser.positionalArguments().size() > posicionais) {
         err << prefixo << "argumento inesperado depois do comando " << c->nome << ": "
-            << parser.positionalArguments().at(1) << '\n';
+            << parser.positionalArguments().at(posicionais) << '\n';
         return SaidaUso;
     }
     if (antes)

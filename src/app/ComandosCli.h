@@ -35,6 +35,8 @@ struct ComandoCli
     QList<OpcaoCli> opcoes;
     std::function<int(const QCommandLineParser &)> executa;
     QString detalhes = {};    // more lines shown by `lumar-cli COMANDO --help`
+    // The argument the command takes after its name ("NOME"); empty: none.
+    QString argumento = {};
 };
 
 // Status of a line refused before any command runs (unknown command or

@@ -4,6 +4,7 @@
 
 #include "accounting/GeradorDemo.h"
 #include "pcasp/ComandoPcasp.h"
+#include "reports/ComandoRelatorio.h"
 #include "reports/RelatorioExemplo.h"
 #include "reports/Relatorio.h"
 #include "reports/RenderizadorRelatorio.h"
@@ -305,12 +306,26 @@ LinhaComando linhaComando()
                        "Saída: 0 mostrado; 1 sem entrada para o código e formato pedidos; 2 argumentos\n"
                        "inválidos; 3 SQL que não prepara ou falha do banco."),
     };
+    ComandoCli relatorio{
+        QStringLiteral("report"),
+        QStringLiteral("Lista os relatórios do tribunal (--list) ou grava um deles em PDF ou planilha."),
+        {},
+        [](const QCommandLineParser &parser) {
+            QTextStream erro(stderr);
+            return ComandoRelatorio::executa(ComandoRelatorio::le(parser, parser.positionalArguments().mid(1)), saida(),
+                                             erro);
+        },
+        ComandoRelatorio::ajuda(),
+        QStringLiteral("NOME"),
+    };
+    for (const QCommandLineOption &o : ComandoRelatorio::opcoes())
+        relatorio.opcoes << OpcaoCli{o};
 
     LinhaComando linha;
     linha.programa = QStringLiteral("lumar-cli");
     linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
     linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
-    linha.comandos = {settings, demo, relatorioExemplo, exportar, pcasp};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar, pcasp, relatorio};
     return linha;
 }
 

@@ -732,6 +732,11 @@ int RenderizadorRelatorio::desenha(QPagedPaintDevice &dispositivo, int de, int a
 
 int gravaPdf(const Relatorio &relatorio, const QString &caminho)
 {
+    return gravaPdf(QList<Relatorio>{relatorio}, caminho);
+}
+
+int gravaPdf(const QList<Relatorio> &relatorios, const QString &caminho)
+{
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw ErroLumar(QStringLiteral("A geração de relatórios em PDF precisa de uma aplicação gráfica (QGuiApplication)."));
 
@@ -744,11 +749,27 @@ int gravaPdf(const Relatorio &relatorio, const QString &caminho)
     {
         QPdfWriter escritor(&arquivo);
         escritor.setResolution(RESOLUCAO_PDF);
-        escritor.setTitle(relatorio.titulo());
+        escritor.setTitle(relatorios.isEmpty() ? QString() : relatorios.first().titulo());
         escritor.setCreator(QStringLiteral("Lumar"));
-        RenderizadorRelatorio renderizador(relatorio);
-        renderizador.configuraPagina(escritor);
-        paginas = renderizador.desenha(escritor);
+        if (relatorios.isEmpty()) {
+            paginas = RenderizadorRelatorio(Relatorio()).desenha(escritor);
+        } else {
+            RenderizadorRelatorio(relatorios.first()).configuraPagina(escritor);
+            QPainter pintor;
+            if (pintor.begin(&escritor)) {
+                paginas = 0;
+                for (qsizetype i = 0; i < relatorios.size(); ++i) {
+                    RenderizadorRelatorio renderizador(relatorios[i]);
+                    if (i > 0) {
+                        escritor.setPageLayout(renderizador.layoutPagina());
+                        escritor.newPage();
+                    }
+                    paginas += renderizador.desenha(pintor, escritor);
+                }
+                if (!pintor.end())
+                    paginas = -1;
+            }
+        }
     }
     if (paginas < 0) {
         arquivo.cancelWriting();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 
@@ -46,3 +47,6 @@ private:
 // platform serves without a screen). Throws ErroArquivo when the file cannot
 // be written, ErroLumar without a QGuiApplication.
 int gravaPdf(const Relatorio &relatorio, const QString &caminho);
+// Several reports one after the other in one PDF file, each on pages of its
+// own and numbering its own pages; the total number of pages.
+int gravaPdf(const QList<Relatorio> &relatorios, const QString &caminho);

@@ -21,6 +21,10 @@ const QList<Ajuda::Topico> &Ajuda::topicos()
         {QStringLiteral("::/IDH_Topic130.htm"), QStringLiteral("TfrmContaCorrentePI"), {}},
         {QStringLiteral("::/IDH_Topic140.htm"), QStringLiteral("TfrmAcerto"), {}},
         {QStringLiteral("::/IDH_Topic160.htm"), QStringLiteral("TfrmGeraArquivoTXT"), {}},
+        {QStringLiteral("::/IDH_Topic170.htm"), QStringLiteral("TfrmPE_ANEXOS"), {}},
+        {QStringLiteral("::/IDH_Topic180.htm"), QStringLiteral("TfrmPE_REGIONAIS"), {}},
+        {QStringLiteral("::/IDH_Topic190.htm"), QStringLiteral("TfrmPE_LC101"), {}},
+        {QStringLiteral("::/IDH_Topic200.htm"), QStringLiteral("TfrmRelUnidade"), {}},
     };
     return lista;
 }

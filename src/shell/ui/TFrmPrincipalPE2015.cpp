@@ -4,6 +4,10 @@
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/ui/TFrmAgPoliticoOrdenador.h"
 #include "registers/ui/TFrmTecnicoResponsavel.h"
+#include "reports/ui/TfrmPE_ANEXOS.h"
+#include "reports/ui/TfrmPE_LC101.h"
+#include "reports/ui/TfrmPE_REGIONAIS.h"
+#include "reports/ui/TfrmRelUnidade.h"
 #include "sagres/ui/TfrmGeraArquivoTXT.h"
 #include "shell/ui/TFrmFundo.h"
 #include "shell/Ajuda.h"
@@ -521,6 +525,10 @@ void TFrmPrincipalPE2015::montaMenus()
     ligaComando(Comando::GestoresPorUnidade, sobreFundo([this] { return new TFrmAgPoliticoGestorUnidade(this); }));
     ligaComando(Comando::OrdenadoresPorUnidade, sobreFundo([this] { return new TFrmAgPoliticoOrdenador(this); }));
     ligaComando(Comando::TecnicoResponsavel, sobreFundo([this] { return new TFrmTecnicoResponsavel(this); }));
+    ligaComando(Comando::RelatorioUnidades, sobreFundo([this] { return new TfrmRelUnidade(this); }));
+    ligaComando(Comando::RelatoriosAnexos, [this] { abreFilha(new TfrmPE_ANEXOS); });
+    ligaComando(Comando::RelatoriosRegionais, [this] { abreFilha(new TfrmPE_REGIONAIS); });
+    ligaComando(Comando::RelatoriosLC101, [this] { abreFilha(new TfrmPE_LC101); });
 }
 
 void TFrmPrincipalPE2015::montaBarraStatus()

@@ -108,11 +108,11 @@ private slots:
                               "Acertar Referência de Envio das Contas Correntes (off)", "-",
                               "Acerta Cadastros Duplicador  (Fornecedores)", "- (hidden)",
                               "Acertar Informações Gerais para Exportação (off)", "-",
-                              "Relatório para Localizar Unidades Orçamentárias com Entidades Diferentes (off)",
+                              "Relatório para Localizar Unidades Orçamentárias com Entidades Diferentes",
                               "- (hidden)", "Caminho do Editor de Texto (Bloco de Notas) (off)"}));
         QCOMPARE(descreve(janela.menuRelatorios()),
-                 (QStringList{"Imprimir Relatórios [Anexos] (off)", "Imprimir Relatórios [Regionais] (off)", "-",
-                              "Impressão de Relatórios da LC 101 (off)", "-",
+                 (QStringList{"Imprimir Relatórios [Anexos]", "Imprimir Relatórios [Regionais]", "-",
+                              "Impressão de Relatórios da LC 101", "-",
                               "Gerar Planilha Excel para Tribunal de Contas (off)", "- (hidden)",
                               "LAYOUT COP [ 4.320 ] (hidden) (off)"}));
 

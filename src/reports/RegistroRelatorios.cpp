@@ -1,0 +1,193 @@
+#include "reports/RegistroRelatorios.h"
+
+#include "reports/GeradorRelatorio.h"
+#include "reports/RelatorioUnidades.h"
+
+namespace {
+
+using L = LancamentoRelatorio;
+using T = ConteudoTag;
+
+DefinicaoRelatorio entrada(ListaRelatorios lista, int indice, const char *nome, const char *classe, const char *anexo,
+                           const char *demonstrativo, L lancamento, bool exigeMes, T tag, bool passaPeriodo,
+                           int saidas = SaidaPdf)
+{
+    DefinicaoRelatorio d;
+    d.nome = QString::fromUtf8(nome);
+    d.classe = QString::fromUtf8(classe);
+    d.lista = lista;
+    d.entrada = indice;
+    d.anexo = QString::fromUtf8(anexo);
+    d.demonstrativo = QString::fromUtf8(demonstrativo);
+    d.lancamento = lancamento;
+    d.exigeMes = exigeMes;
+    d.tag = tag;
+    d.passaPeriodo = passaPeriodo;
+    d.saidas = saidas;
+    return d;
+}
+
+QList<DefinicaoRelatorio> montaTabela()
+{
+    QList<DefinicaoRelatorio> t;
+    const auto A = ListaRelatorios::Anexos;
+    int i = 0;
+    const auto anexo = [&](const char *nome, const char *classe, const char *col1, const char *col2, L l, bool mes,
+                           T tag, bool periodo) { t << entrada(A, i++, nome, classe, col1, col2, l, mes, tag, periodo); };
+    anexo("anexo-i", "TFrmAnexo_I", "ANEXO I", "Balancete Financeiro", L::Dialogo, false, T::Mes, true);
+    anexo("anexo-ii", "TFrmAnexo_II", "ANEXO II", "Balancete da Receita", L::Automatico, false, T::Mes, true);
+    anexo("anexo-iii", "TFrmAnexo_III", "ANEXO III", "Balancete de Metas de Arrecadação", L::Automatico, true,
+          T::Bimestre, true);
+    anexo("anexo-iv", "TFrmAnexo_IV", "ANEXO IV", "Balancete Extra-Orçamentário", L::Automatico, false, T::Mes, true);
+    anexo("anexo-v", "TFrmAnexo_V", "ANEXO V", "Demonstrativo da Despesa Realizada Por Categoria Econômica",
+          L::Automatico, true, T::Mes, true);
+    anexo("anexo-vi", "TFrmAnexo_VI", "ANEXO VI", "Balancete da Despesa", L::Automatico, true, T::Mes, false);
+    anexo("anexo-vii", "TFrmAnexo_VII", "ANEXO VII", "Razão de Banco/Caixa", L::Automatico, false, T::Mes, true);
+    anexo("anexo-viii", "TFrmAnexo_VIII", "ANEXO VIII", "Comparativo da Receita Orçada com a Arrecadada",
+          L::Automatico, false, T::Mes, true);
+    anexo("anexo-ix", "TFrmAnexo_IX", "ANEXO IX", "Comparativo da Despesa Autorizada com a Realizada", L::Automatico,
+          false, T::Mes, true);
+    anexo("anexo-x", "TFrmAnexo_X", "ANEXO X", "Suplementações e Reduções Orçamentárias", L::Automatico, true, T::Mes,
+          false);
+    anexo("anexo-xi", "TFrmAnexo_XI", "ANEXO XI", "Demonstrativo da Evolução e Execução Orçamentária", L::Automatico,
+          true, T::Mes, false);
+    anexo("anexo-xii", "TFrmAnexo_XII", "ANEXO XII", "Relação dos Pagamentos Efetuados no Mês", L::Automatico, false,
+          T::Mes, true);
+    anexo("anexo-xiii", "TFrmAnexo_XIII", "ANEXO XIII", "Relação dos Pagamentos Efetuados no Mês", L::Automatico,
+          false, T::Mes, true);
+    anexo("anexo-xiv", "TfrmAnexo_XIV", "ANEXO XIV", "Quadro Demonstrativo da Despesa com Pessoal", L::Automatico,
+          true, T::Mes, false);
+    anexo("anexo-xv", "TFrmAnexo_XV", "ANEXO XV", "Quadro de Detalhamento por Conta Bancária", L::Automatico, true,
+          T::Mes, false);
+    anexo("anexo-xvi", "TFrmAnexo_XVI", "ANEXO XVI", "Quadro de Detalhamento de Créditos Adicionais", L::Automatico,
+          true, T::Mes, false);
+    anexo("anexo-xvii", "TFrmAnexo_XVII", "ANEXO XVII", "Relação Analítica de Receita Extra-Orçamentária",
+          L::Dialogo, false, T::Mes, true);
+    anexo("", "", "...", "...", L::Nenhum, false, T::Nenhum, false);
+    anexo("oficio", "TFrmAnexo_Oficio", "...", "OFÍCIO DE ENCAMINHAMENTO", L::Dialogo, false, T::Mes, false);
+    anexo("funprev-i", "TFrmFunPrev_I", "Fundo Previdência", "Execução Orçamentária", L::Automatico, false, T::Mes,
+          true);
+    anexo("funprev-ii", "TFrmFunPrev_II", "Fundo Previdência", "Acompanhamento Contábil", L::Automatico, false, T::Mes,
+          true);
+    // The bank statement's date edits receive the dates of the list itself.
+    anexo("extrato-bancario", "TFrmextrato", "Extrato Bancário", "Extrato de Conta Corrente", L::Dialogo, false,
+          T::Nenhum, false);
+    anexo("", "", "...", "...", L::Nenhum, false, T::Nenhum, false);
+    anexo("anexo-tc5a", "TFrmAnexo_TC5A", "ANEXO V-A", "Restos a Pagar Processado e não Processado", L::Automatico,
+          true, T::Mes, false);
+    anexo("anexo-tc5b", "TFrmAnexo_TC5B", "ANEXO V-B", "Restos a Pagar Processado e não Processados do RPPS",
+          L::Automatico, true, T::Mes, false);
+    anexo("anexo-tc6", "TFrmAnexo_TC6", "ANEXO VI", "Restos a Pagar Procressados e não Processado Anteriores",
+          L::Automatico, true, T::Mes, false);
+
+    const auto R = ListaRelatorios::Regionais;
+    t << entrada(R, 0, "tabela-i", "TTabela_I", "TABELA I", "Informações Gerais", L::Dialogo, true, T::Mes, false);
+    t << entrada(R, 1, "tabela-ii", "TTabela_II", "TABELA II", "Relatório de Empenhos", L::Dialogo, true, T::Mes, false);
+    t << entrada(R, 2, "tabela-iii", "TTabela_III", "TABELA III", "Processo Licitatório", L::Dialogo, true, T::Mes, false);
+    t << entrada(R, 3, "anexo-extra", "TFRMANEXO_EXTRA", "ANEXO ", "Empenhos/Liquidações/Pagamentos", L::Dialogo, true,
+                 T::Mes, false);
+    t << entrada(R, 4, "anuais", "TFRMANEXO_ANUAIS", "ANUAIS", "Empenhos/Liquidações/Pagamentos", L::Dialogo, false,
+                 T::Anual, false, SaidaPlanilha);
+    t << entrada(R, 5, "anuais-ii", "TFRMANEXO_ANUAIS_II", "ANUAIS II", "Relação da Receita", L::Dialogo, false,
+                 T::Anual, false, SaidaPlanilha);
+    t << entrada(R, 6, "anuais-iii", "TFRMANEXO_ANUAIS_III", "ANUAIS III", "Relação da Despesa", L::Dialogo, false,
+                 T::Anual, false, SaidaPlanilha);
+
+    const auto C = ListaRelatorios::LC101;
+    t << entrada(C, 0, "rcl", "TImpAnexo3", "ANEXO I", "RCL - Receita Corrente Líquida", L::Automatico, true, T::Mes,
+                 false);
+    t << entrada(C, 1, "dtp", "TImpAnexo10", "ANEXO II", "DTP - Despesa Total com Pessoal", L::Automatico, true,
+                 T::Mes, false);
+
+    DefinicaoRelatorio unidades =
+        entrada(ListaRelatorios::Utilitarios, 0, "unidades-entidades", "TfrmRelUnidade", "Unidades Orçamentárias",
+                "Relatório para Localizar Unidades Orçamentárias com Entidades Diferentes", L::Dialogo, false,
+                T::Nenhum, false);
+    unidades.opcoes << OpcaoRelatorio{QStringLiteral("unit"), QStringLiteral("CODIGO"),
+                                      QStringLiteral("Unidade orçamentária apontada pelo SAGRES (CODLO)"), {}};
+    unidades.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioUnidades); };
+    t << unidades;
+    return t;
+}
+
+}
+
+QString DefinicaoRelatorio::necessidade() const
+{
+    if (exigeMes)
+        return QStringLiteral("mês");
+    if (lista == ListaRelatorios::Anexos)
+        return QStringLiteral("mês ou período");
+    return QStringLiteral("nenhum");
+}
+
+const OpcaoRelatorio *DefinicaoRelatorio::opcao(const QString &nome) const
+{
+    for (const OpcaoRelatorio &o : opcoes)
+        if (o.nome == nome)
+            return &o;
+    return nullptr;
+}
+
+QString DefinicaoRelatorio::arquivoModelo() const
+{
+    if (classe.isEmpty())
+        return {};
+    return QStringLiteral("TCEPE_") + classe.mid(1) + QStringLiteral(".RTM");
+}
+
+QList<DefinicaoRelatorio> &RegistroRelatorios::tabela()
+{
+    static QList<DefinicaoRelatorio> t = montaTabela();
+    return t;
+}
+
+const QList<DefinicaoRelatorio> &RegistroRelatorios::todos()
+{
+    return tabela();
+}
+
+QList<const DefinicaoRelatorio *> RegistroRelatorios::lista(ListaRelatorios lista)
+{
+    QList<const DefinicaoRelatorio *> r;
+    for (const DefinicaoRelatorio &d : tabela())
+        if (d.lista == lista)
+            r << &d;
+    return r;
+}
+
+const DefinicaoRelatorio *RegistroRelatorios::porNome(const QString &nome)
+{
+    if (nome.isEmpty())
+        return nullptr;
+    for (const DefinicaoRelatorio &d : tabela())
+        if (d.nome == nome)
+            return &d;
+    return nullptr;
+}
+
+const DefinicaoRelatorio *RegistroRelatorios::entrada(ListaRelatorios lista, int indice)
+{
+    for (const DefinicaoRelatorio &d : tabela())
+        if (d.lista == lista && d.entrada == indice)
+            return &d;
+    return nullptr;
+}
+
+RegistroRelatorios::Substituicao::Substituicao(const QString &nome,
+                                               std::function<std::unique_ptr<GeradorRelatorio>()> fabrica)
+    : m_nome(nome)
+{
+    for (DefinicaoRelatorio &d : tabela())
+        if (!nome.isEmpty() && d.nome == nome) {
+            m_anterior = d.fabrica;
+            d.fabrica = std::move(fabrica);
+        }
+}
+
+RegistroRelatorios::Substituicao::~Substituicao()
+{
+    for (DefinicaoRelatorio &d : tabela())
+        if (!m_nome.isEmpty() && d.nome == m_nome)
+            d.fabrica = m_anterior;
+}

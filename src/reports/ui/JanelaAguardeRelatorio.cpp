@@ -1,0 +1,40 @@
+#include "reports/ui/JanelaAguardeRelatorio.h"
+
+#include "reports/PeriodoRelatorio.h"
+#include "shell/ui/Imagens.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+JanelaAguardeRelatorio::JanelaAguardeRelatorio(const QString &classe, const QString &titulo, QWidget *dono)
+    : QWidget(dono, Qt::Dialog | Qt::WindowTitleHint)
+{
+    setObjectName(classe);
+    setWindowTitle(titulo);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    auto *linha = new QHBoxLayout;
+    auto *ampulheta = new QLabel(this);
+    ampulheta->setPixmap(Imagens::figura(Imagens::Aguarde, 32));
+    linha->addWidget(ampulheta);
+    SpeedButton1 = new QLabel(QStringLiteral("Aguarde !!!"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    QFont fonte = SpeedButton1->font();
+    fonte.setPointSize(14);
+    fonte.setBold(true);
+    SpeedButton1->setFont(fonte);
+    SpeedButton1->setStyleSheet(QStringLiteral("color: #005f61;"));
+    linha->addWidget(SpeedButton1, 1);
+    layout->addLayout(linha);
+    if (classe == u"TImpAnexo10") {
+        combomes = new QComboBox(this);
+        combomes->setObjectName(QStringLiteral("combomes"));
+        combomes->addItems(PeriodoRelatorio::itensCombomes());
+        combomes->setEnabled(false);
+        layout->addWidget(combomes);
+    }
+    setMinimumWidth(360);
+}

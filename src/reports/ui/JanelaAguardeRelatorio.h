@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+
+// The window of a report that runs as soon as it is launched: it shows
+// "Aguarde !!!" while the report reads the database, then the report goes to
+// the preview. One class serves every such report; each is created with its
+// report window's class as object name ("TFrmAnexo_II"). The personnel
+// expense window (TImpAnexo10) also has its month list combomes.
+class JanelaAguardeRelatorio : public QWidget
+{
+    Q_OBJECT
+public:
+    JanelaAguardeRelatorio(const QString &classe, const QString &titulo, QWidget *dono);
+
+    QLabel *SpeedButton1;
+    QComboBox *combomes = nullptr;
+};

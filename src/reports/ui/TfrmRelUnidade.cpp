@@ -1,0 +1,85 @@
+#include "reports/ui/TfrmRelUnidade.h"
+
+#include "reports/RelatorioUnidades.h"
+#include "shell/Ajuda.h"
+#include "shell/Dialogo.h"
+#include "shell/Tdm.h"
+#include "shell/TratadorExcecao.h"
+#include "shell/ui/Imagens.h"
+#include "shell/ui/JanelaAjuda.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+TfrmRelUnidade::TfrmRelUnidade(QWidget *dono) : QDialog(dono)
+{
+    setObjectName(QStringLiteral("frmRelUnidade"));
+    setWindowTitle(QStringLiteral("Relatório para Localizar Unidades Orçamentárias com Entidades Diferentes"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+
+    Panel1 = new QLabel(QStringLiteral("Informe Unidade Orçamentária apontada pelo SAGRES"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setMinimumHeight(36);
+    QFont negrito = Panel1->font();
+    negrito.setBold(true);
+    negrito.setPointSize(negrito.pointSize() + 2);
+    Panel1->setFont(negrito);
+    Panel1->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 6px;"));
+    layout->addWidget(Panel1);
+
+    lblTexto = new QLabel(
+        QStringLiteral("Digite o Número da Unidade Orçamentária exibido no relatório de inconsistência do SAGRES:"), this);
+    lblTexto->setObjectName(QStringLiteral("lblTexto"));
+    lblTexto->setWordWrap(true);
+    layout->addWidget(lblTexto);
+
+    edUO = new QLineEdit(this);
+    edUO->setObjectName(QStringLiteral("edUO"));
+    edUO->setFixedWidth(edUO->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    layout->addWidget(edUO);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    btnImprimir = new QPushButton(Imagens::icone(Imagens::Relatorios), QStringLiteral("Imprimir"), this);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnSair = new QPushButton(Imagens::icone(Imagens::Sair), QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    btnImprimir->setAutoDefault(false);
+    btnSair->setAutoDefault(false);
+    botoes->addWidget(btnImprimir);
+    botoes->addWidget(btnSair);
+    layout->addLayout(botoes);
+    setMinimumWidth(520);
+
+    connect(btnImprimir, &QPushButton::clicked, this, [this] {
+        try {
+            Imprimir();
+        } catch (const std::exception &e) {
+            AppException(e);
+        }
+    });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edUO, &QLineEdit::returnPressed, btnImprimir, &QPushButton::click);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [] { AbreAjuda(Ajuda::topico(QStringLiteral("TfrmRelUnidade"))); });
+}
+
+void TfrmRelUnidade::Imprimir()
+{
+    Dialogo &dialogo = Dialogo::atual();
+    const ResultadoRelatorio r = RelatorioUnidades::gera(Tdm::dm().Conexao, edUO->text(), dialogo);
+    if (r.recusado) {
+        edUO->setFocus();
+        return;
+    }
+    for (const Relatorio &relatorio : r.relatorios)
+        dialogo.imprime(relatorio);
+}
