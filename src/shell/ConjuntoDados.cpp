@@ -1,6 +1,7 @@
 #include "shell/ConjuntoDados.h"
 
 #include "shell/Consulta.h"
+#include "shell/ConversaoValor.h"
 #include "shell/ErroBanco.h"
 #include "shell/Transacao.h"
 
@@ -127,30 +128,24 @@ TipoCampo tipoDoValor(const QVariant &v)
     }
 }
 
-QDate dataDoTexto(const QString &texto)
+TipoValor tipoValor(TipoCampo tipo)
 {
-    for (const char *formato : {"dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(texto, QLatin1String(formato));
-        if (d.isValid())
-            return d;
+    switch (tipo) {
+    case TipoCampo::Inteiro:
+        return TipoValor::Inteiro;
+    case TipoCampo::Real:
+        return TipoValor::Real;
+    case TipoCampo::Moeda:
+        return TipoValor::Moeda;
+    case TipoCampo::Data:
+        return TipoValor::Data;
+    case TipoCampo::DataHora:
+        return TipoValor::DataHora;
+    case TipoCampo::Indefinido:
+    case TipoCampo::Texto:
+        break;
     }
-    return {};
-}
-
-QDateTime dataHoraDoTexto(const QString &texto)
-{
-    for (const char *formato : {"dd/MM/yyyy HH:mm:ss", "dd.MM.yyyy HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "dd/MM/yyyy HH:mm"}) {
-        const QDateTime d = QDateTime::fromString(texto, QLatin1String(formato));
-        if (d.isValid())
-            return d;
-    }
-    const QDate d = dataDoTexto(texto);
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
-ErroConversao invalido(const QString &texto, const char *oQue)
-{
-    return ErroConversao(QStringLiteral("'%1' is not a valid %2").arg(texto, QLatin1String(oQue)));
+    return TipoValor::Texto;
 }
 
 }
@@ -735,100 +730,17 @@ void ConjuntoDados::descarta()
 
 QString ConjuntoDados::textoDoValor(const QVariant &v)
 {
-    if (ehNulo(v))
-        return {};
-    if (ehMoeda(v)) {
-        const Moeda m = v.value<Moeda>();
-        return m.texto(m.escalado() % 100 == 0 ? 2 : Moeda::CASAS, u',');
-    }
-    if (ehReal(v))
-        return QString::number(v.toDouble(), 'g', 15).replace(u'.', u',');
-    switch (v.metaType().id()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return v.toString();
-    }
+    return TextoDoValor(v, FormaTexto::Tela);
 }
 
 QVariant ConjuntoDados::converte(const QVariant &v, TipoCampo tipo)
 {
+    // A dataset has one null, the database's: any null value is null.
     if (ehNulo(v))
         return {};
-    const bool ehTexto = v.metaType().id() == QMetaType::QString;
-    const QString texto = ehTexto ? v.toString().trimmed() : QString();
     if (tipo == TipoCampo::Indefinido)
         return v;
-    if (tipo == TipoCampo::Texto)
-        return ehTexto ? v : QVariant(textoDoValor(v));
-    if (ehTexto && texto.isEmpty())
-        return {};
-
-    switch (tipo) {
-    case TipoCampo::Inteiro:
-        if (ehMoeda(v))
-            return qlonglong(v.value<Moeda>().arredondado(0).escalado() / Moeda::ESCALA);
-        if (ehReal(v))
-            return qlonglong(std::llround(v.toDouble()));
-        if (ehTexto) {
-            bool ok = false;
-            const qlonglong n = texto.toLongLong(&ok);
-            if (!ok)
-                throw invalido(texto, "integer value");
-            return n;
-        }
-        return v.toLongLong();
-    case TipoCampo::Real:
-        if (ehMoeda(v))
-            return v.value<Moeda>().paraDouble();
-        if (ehTexto) {
-            bool ok = false;
-            const double d = QString(texto).replace(u',', u'.').toDouble(&ok);
-            if (!ok)
-                throw invalido(texto, "floating point value");
-            return d;
-        }
-        return v.toDouble();
-    case TipoCampo::Moeda:
-        if (ehMoeda(v))
-            return v;
-        if (ehReal(v))
-            return QVariant::fromValue(Moeda::deDouble(v.toDouble()));
-        if (ehTexto) {
-            bool ok = false;
-            const Moeda m = Moeda::deTexto(texto, &ok);
-            if (!ok)
-                throw invalido(texto, "floating point value");
-            return QVariant::fromValue(m);
-        }
-        return QVariant::fromValue(Moeda::deNumerico(v.toLongLong(), 0));
-    case TipoCampo::Data:
-        if (ehTexto) {
-            const QDate d = dataDoTexto(texto);
-            if (!d.isValid())
-                throw invalido(texto, "date");
-            return d;
-        }
-        return v.toDate();
-    case TipoCampo::DataHora:
-        if (ehTexto) {
-            const QDateTime d = dataHoraDoTexto(texto);
-            if (!d.isValid())
-                throw invalido(texto, "date");
-            return d;
-        }
-        if (v.metaType().id() == QMetaType::QDate)
-            return QDateTime(v.toDate(), QTime(0, 0));
-        return v.toDateTime();
-    default:
-        return v;
-    }
+    return ConverteValor(v, tipoValor(tipo), FormaTexto::Tela);
 }
 
 // ---- the model

@@ -166,9 +166,10 @@ public:
     // The text of a value as the grid shows it: dates dd/MM/yyyy, amounts with
     // a decimal comma and at least two decimals.
     static QString textoDoValor(const QVariant &valor);
-    // A value in the given kind; a null or an empty text gives null (a text
-    // field keeps an empty text). A text that is not a valid number or date
-    // raises ErroConversao.
+    // A value in the given kind, by the rule of ConverteValor (texts as the
+    // grid shows them); any null gives null, an empty text null in a field
+    // that is not a text. What does not convert (a text that is not a number
+    // or a date, a fraction into an integer) raises ErroConversao.
     static QVariant converte(const QVariant &valor, TipoCampo tipo);
 
     // The model: one column per field, one row per record. Editing a cell

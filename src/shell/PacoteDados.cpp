@@ -1,5 +1,6 @@
 #include "shell/PacoteDados.h"
 
+#include "shell/ConversaoValor.h"
 #include "shell/ErroLumar.h"
 #include "shell/Moeda.h"
 #include "shell/Win1252.h"
@@ -24,11 +25,6 @@ namespace {
 
 using Tipo = PacoteDados::Tipo;
 
-bool ehMoeda(const QVariant &v)
-{
-    return v.metaType() == QMetaType::fromType<Moeda>();
-}
-
 bool ehTexto(Tipo t)
 {
     return t == Tipo::Texto || t == Tipo::TextoUnicode || t == Tipo::Memo;
@@ -39,31 +35,30 @@ bool ehInteiro(Tipo t)
     return t == Tipo::InteiroCurto || t == Tipo::Inteiro || t == Tipo::InteiroLongo;
 }
 
-bool ehMoedaTipo(Tipo t)
+TipoValor tipoValor(Tipo t)
 {
-    return t == Tipo::Dinheiro || t == Tipo::Decimal;
-}
-
-bool ehNumeroInteiro(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-        return true;
-    default:
-        return false;
+    switch (t) {
+    case Tipo::Texto:
+    case Tipo::TextoUnicode:
+    case Tipo::Memo:
+        return TipoValor::Texto;
+    case Tipo::InteiroCurto:
+    case Tipo::Inteiro:
+    case Tipo::InteiroLongo:
+        return TipoValor::Inteiro;
+    case Tipo::Real:
+        return TipoValor::Real;
+    case Tipo::Dinheiro:
+    case Tipo::Decimal:
+        return TipoValor::Moeda;
+    case Tipo::Data:
+        return TipoValor::Data;
+    case Tipo::DataHora:
+        return TipoValor::DataHora;
+    case Tipo::Logico:
+        return TipoValor::Logico;
     }
-}
-
-bool ehReal(const QVariant &v)
-{
-    return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float;
-}
-
-bool ehCadeia(const QVariant &v)
-{
-    return v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray;
+    return TipoValor::Texto;
 }
 
 // The range an integer field holds.
@@ -436,112 +431,19 @@ void PacoteDados::exigeLinha(int linha) const
 
 QVariant PacoteDados::converte(const QVariant &v, const Campo &campo)
 {
-    if (!v.isValid())
-        return {};
-    const Tipo t = campo.tipo;
-    const auto falha = [&]() -> QVariant {
-        throw ErroConversao(QStringLiteral("'%1' is not a valid value for field '%2'")
-                                .arg(ehMoeda(v) ? textoMoeda(v.value<Moeda>()) : v.toString(), campo.nome));
-    };
-
-    if (ehTexto(t)) {
-        if (ehMoeda(v))
-            return textoMoeda(v.value<Moeda>());
-        if (!v.canConvert<QString>())
-            return falha();
-        QString s = v.toString();
-        if (t != Tipo::Memo && campo.largura > 0 && s.size() > campo.largura)
+    QVariant r = ConverteValor(v, tipoValor(campo.tipo), FormaTexto::Arquivo, campo.nome);
+    if (!r.isValid())
+        return r;
+    if (ehTexto(campo.tipo) && campo.tipo != Tipo::Memo && campo.largura > 0) {
+        QString s = r.toString();
+        if (s.size() > campo.largura) {
             s.truncate(campo.largura);
-        return s;
-    }
-    if (ehInteiro(t)) {
-        qlonglong n = 0;
-        bool ok = true;
-        if (ehNumeroInteiro(v))
-            n = v.toLongLong();
-        else if (v.metaType().id() == QMetaType::Bool)
-            n = v.toBool() ? 1 : 0;
-        else if (ehReal(v)) {
-            const double d = v.toDouble();
-            ok = d == double(qlonglong(d));
-            n = qlonglong(d);
-        } else if (ehMoeda(v)) {
-            const Moeda m = v.value<Moeda>();
-            ok = m.escalado() % Moeda::ESCALA == 0;
-            n = m.escalado() / Moeda::ESCALA;
-        } else if (ehCadeia(v))
-            n = v.toString().trimmed().toLongLong(&ok);
-        else
-            ok = false;
-        if (!ok || !cabe(n, t))
-            return falha();
-        return n;
-    }
-    if (t == Tipo::Real) {
-        if (ehMoeda(v))
-            return v.value<Moeda>().paraDouble();
-        bool ok = false;
-        const double d = ehCadeia(v) ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-        if (!ok || v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
-            return falha();
-        return d;
-    }
-    if (ehMoedaTipo(t)) {
-        if (ehMoeda(v))
-            return v;
-        if (ehNumeroInteiro(v))
-            return QVariant::fromValue(Moeda::deNumerico(v.toLongLong(), 0));
-        if (ehReal(v))
-            return QVariant::fromValue(Moeda::deDouble(v.toDouble()));
-        if (ehCadeia(v)) {
-            bool ok = false;
-            const Moeda m = Moeda::deTexto(v.toString(), &ok);
-            if (ok)
-                return QVariant::fromValue(m);
+            r = s;
         }
-        return falha();
+    } else if (ehInteiro(campo.tipo) && !cabe(r.toLongLong(), campo.tipo)) {
+        throw ErroConversao(QStringLiteral("'%1' is not a valid value for field '%2'").arg(r.toString(), campo.nome));
     }
-    if (t == Tipo::Data) {
-        if (v.metaType().id() == QMetaType::QDate)
-            return v.toDate().isValid() ? v : QVariant();
-        if (v.metaType().id() == QMetaType::QDateTime)
-            return v.toDateTime().isValid() ? QVariant(v.toDateTime().date()) : QVariant();
-        if (ehCadeia(v)) {
-            const QString s = v.toString().trimmed();
-            QDate d = QDate::fromString(s, Qt::ISODate);
-            if (!d.isValid())
-                d = leData(s);
-            if (d.isValid())
-                return d;
-        }
-        return falha();
-    }
-    if (t == Tipo::DataHora) {
-        if (v.metaType().id() == QMetaType::QDateTime)
-            return v.toDateTime().isValid() ? v : QVariant();
-        if (v.metaType().id() == QMetaType::QDate)
-            return v.toDate().isValid() ? QVariant(v.toDate().startOfDay()) : QVariant();
-        if (ehCadeia(v)) {
-            const QString s = v.toString().trimmed();
-            QDateTime d = QDateTime::fromString(s, Qt::ISODateWithMs);
-            if (!d.isValid())
-                d = leDataHora(s);
-            if (d.isValid())
-                return d;
-        }
-        return falha();
-    }
-    // Logico
-    if (v.metaType().id() == QMetaType::Bool)
-        return v;
-    if (ehNumeroInteiro(v))
-        return v.toLongLong() != 0;
-    if (ehCadeia(v)) {
-        const QVariant b = doArquivo(v.toString().trimmed(), campo);
-        if (b.isValid())
-            return b;
-    }
-    return falha();
+    return r;
 }
 
 int PacoteDados::acrescenta(const QVariantList &valores)

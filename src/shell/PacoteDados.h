@@ -22,8 +22,11 @@
 //
 // Each row is a list of values, one per field, in the field's kind (see Tipo);
 // an invalid QVariant is null and is left out of its ROW when written. Values
-// given to the table are converted to the field's kind; a text longer than
-// its field's width is cut to it, as a string field of a dataset does.
+// given to the table are converted to the field's kind by the rule of
+// ConverteValor (a fraction into an integer field is refused, a blank text
+// into a field that is not a text is null); a text longer than its field's
+// width is cut to it, as a string field of a dataset does, and an integer
+// out of its field's range is refused.
 //
 // Files are written in UTF-8 without an encoding declaration (UTF-8 is XML's
 // default). They are read in UTF-8, in the encoding their declaration names,

@@ -177,6 +177,8 @@ private slots:
         QTest::newRow("relacionamento da receita, março")
             << "RelacionamentoReceitaOrcamentaria" << "03" << 134 << arquivo({taxas}) << "1";
 
+        // Records: zeros (6), year (4), revenue code (11), forecast amount (16,
+        // decimal comma), managing unit (6), zeros (6).
         QTest::newRow("previsão, janeiro")
             << "PrevisaoReceita" << "01" << 49
             << arquivo({"0000002015111305000000000000000500,25000123000000", "0000002015172101020000000000001000,00000123000000",
@@ -201,6 +203,8 @@ private slots:
             << arquivo({adm12 + "1" + "000012015" + "03" + "3" + "3" + "90" + "39" + "0000000000050,00" + "000000"}) << "1";
 
         // A decree without a law of its own carries the budget law.
+        // Records: zeros (6), year (4), decree number and year (9), law number
+        // and year (9), date ddMMyyyy (8), kind of decree (1), zeros (6).
         QTest::newRow("normas, março") << "NormaAtualizacao" << "03" << 43
                                       << arquivo({"0000002015000122015123201420080320151000000",
                                                   "0000002015000132015012412015150320151000000"})

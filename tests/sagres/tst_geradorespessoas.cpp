@@ -113,15 +113,21 @@ class TesteGeradoresPessoas : public QObject
         {
             const Gerador g = gerador(nome);
             e->executaGerador(g);
-            if (!QFile::exists(e->CaminhoTXT + g.arquivo))
-                qFatal("sem arquivo %s", qPrintable(g.arquivo));
+            const bool existe = QFile::exists(e->CaminhoTXT + g.arquivo);
+            [&] { QVERIFY2(existe, qPrintable(QStringLiteral("sem arquivo ") + g.arquivo)); }();
+            if (!existe)
+                return {};
             const QString texto = Win1252::decodifica(arquivo(g));
-            if (!texto.isEmpty() && !texto.endsWith(QStringLiteral("\r\n")))
-                qFatal("registro sem fim de linha em %s", qPrintable(g.arquivo));
+            [&] {
+                QVERIFY2(texto.isEmpty() || texto.endsWith(QStringLiteral("\r\n")),
+                         qPrintable(QStringLiteral("registro sem fim de linha em ") + g.arquivo));
+            }();
             QStringList linhas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-            for (const QString &l : linhas)
-                if (l.size() != LarguraRegistro(g.layout))
-                    qFatal("registro de %lld caracteres em %s", qlonglong(l.size()), qPrintable(g.arquivo));
+            [&] {
+                for (const QString &l : linhas)
+                    QVERIFY2(l.size() == LarguraRegistro(g.layout),
+                             qPrintable(QStringLiteral("registro de %1 caracteres em %2").arg(l.size()).arg(g.arquivo)));
+            }();
             return linhas;
         }
 

@@ -162,7 +162,10 @@ struct Ambiente : AmbienteGerador
         for (const LinhaArquivo &l : TabelaArquivos())
             if (l.gerador == nome)
                 linha = &l;
-        Q_ASSERT(linha && Geradores().contains(nome));
+        const bool existe = linha && Geradores().contains(nome);
+        [&] { QVERIFY2(existe, qPrintable(nome + QStringLiteral(": sem linha na tabela de arquivos ou sem gerador"))); }();
+        if (!existe)
+            return {};
         Gerador g = Geradores().value(nome)(*e);
         g.numero = linha->numero();
         g.arquivo = linha->arquivo;
@@ -192,6 +195,9 @@ private slots:
         QTest::addColumn<QStringList>("linhas");
 
         const QString receita = QString::fromUtf8(RECEITA);
+        // Revenue records: zeros (6), revenue code (11), kind (1: revenue, 2:
+        // refund), amount (16, decimal comma), managing unit (6), source of
+        // resources (6), zeros (6).
         // A negative deduction is typed 1; a tax refund above its receipts, 2.
         QTest::newRow("receita orçamentária")
             << "ReceitaOrcamentaria" << receita << 3 << "1101"
@@ -208,6 +214,9 @@ private slots:
             << "ReceitaOrcamentaria" << receita + "UPDATE RECTAB SET VALIDO = 'N' WHERE CODRE = '1721.01.02.00';\n" << 2
             << "1101" << QStringList{Z + "11120431000" + "1" + "0000000000999,00" + "001101" + "100001" + Z};
 
+        // Extra-budget records: zeros (6), court account (20), kind by the
+        // sign (1), amount (16, decimal comma), managing unit (6), court code
+        // of the item (8), zeros (6).
         QTest::newRow("receita extra")
             << "ReceitaExtra" << QString::fromUtf8(RECEITA_EXTRA) << 3 << "1101"
             << QStringList{Z + "21881010100000000000" + "1" + "0000000000150,00" + "001101" + "10000069" + Z,
@@ -249,6 +258,8 @@ private slots:
             << QStringList{Z + "001102" + "001101" + "5" + "0000000004444,00" + "100001" + Z};
 
         const QString fontes = QString::fromUtf8(FONTES);
+        // Records: zeros (6), source code (6), name (80), court code (2),
+        // zeros (6).
         // January lists every link, whenever it was inserted.
         QTest::newRow("fontes em janeiro")
             << "RelacionamentoFonteRecurso" << fontes << 1 << "1101"

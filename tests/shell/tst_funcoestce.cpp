@@ -9,7 +9,7 @@ Moeda m(const char *texto)
 {
     bool ok = false;
     const Moeda v = Moeda::deTexto(QString::fromUtf8(texto), &ok);
-    Q_ASSERT(ok);
+    [&] { QVERIFY2(ok, texto); }();
     return v;
 }
 
