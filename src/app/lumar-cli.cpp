@@ -1,6 +1,7 @@
 // lumar-cli: the same work as the desktop program, without a screen.
 
 #include "accounting/GeradorDemo.h"
+#include "pcasp/CriaPCASP.h"
 #include "reports/RelatorioExemplo.h"
 #include "reports/Relatorio.h"
 #include "reports/RenderizadorRelatorio.h"
@@ -137,6 +138,7 @@ int comandoExport(const QCommandLineParser &parser)
         && !opcoes.caminho.endsWith(QDir::separator()))
         opcoes.caminho += QDir::separator();
 
+    Tdm::defineFabricaPCASP(&CriaPCASP);
     Tdm dm;
     ExportacaoSagres exportacao(dm.Conexao, dialogo);
     try {

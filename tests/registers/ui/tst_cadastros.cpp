@@ -9,7 +9,7 @@
 #include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "shell/Pastas.h"
 #include "shell/Tdm.h"
-#include "shell/ui/TFrmPrincipalPE2015.h"
+#include "app/ui/TFrmPrincipalPE2015.h"
 
 #include <QApplication>
 #include <QCheckBox>

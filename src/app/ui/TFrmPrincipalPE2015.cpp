@@ -1,4 +1,4 @@
-#include "shell/ui/TFrmPrincipalPE2015.h"
+#include "app/ui/TFrmPrincipalPE2015.h"
 
 #include "registers/ui/TFrmAgPolitico.h"
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
