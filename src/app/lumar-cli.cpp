@@ -1,5 +1,7 @@
 // lumar-cli: the same work as the desktop program, without a screen.
 
+#include "ComandosCli.h"
+
 #include "accounting/GeradorDemo.h"
 #include "pcasp/CriaPCASP.h"
 #include "reports/RelatorioExemplo.h"
@@ -15,7 +17,6 @@
 #include "shell/Pastas.h"
 #include "shell/TratamentoErro.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -41,12 +42,9 @@ int comandoSettings()
     return todos ? 0 : 1;
 }
 
-int comandoRelatorioExemplo(const QString &pdf)
+int comandoRelatorioExemplo(const QCommandLineParser &parser)
 {
-    if (pdf.isEmpty()) {
-        QTextStream(stderr) << "lumar-cli: report-sample precisa de --pdf ARQUIVO\n";
-        return 2;
-    }
+    const QString pdf = parser.value(QStringLiteral("pdf"));
     gravaPdf(RelatorioExemplo(), pdf);
     saida() << pdf << '\n';
     return 0;
@@ -57,19 +55,10 @@ int comandoDemo(const QCommandLineParser &parser)
     OpcoesDemo opcoes;
     if (parser.isSet(QStringLiteral("dir")))
         opcoes.pasta = parser.value(QStringLiteral("dir"));
-    bool ok = true;
     if (parser.isSet(QStringLiteral("year")))
-        opcoes.ano = parser.value(QStringLiteral("year")).toInt(&ok);
-    if (!ok || opcoes.ano < 2000 || opcoes.ano > 2100) {
-        QTextStream(stderr) << "lumar-cli: --year precisa de um ano entre 2000 e 2100\n";
-        return 2;
-    }
+        opcoes.ano = parser.value(QStringLiteral("year")).toInt();
     if (parser.isSet(QStringLiteral("scale")))
-        opcoes.escala = parser.value(QStringLiteral("scale")).toInt(&ok);
-    if (!ok || opcoes.escala < 1 || opcoes.escala > 1000) {
-        QTextStream(stderr) << "lumar-cli: --scale precisa de um número inteiro entre 1 e 1000\n";
-        return 2;
-    }
+        opcoes.escala = parser.value(QStringLiteral("scale")).toInt();
     opcoes.forcar = parser.isSet(QStringLiteral("force"));
     opcoes.progresso = [](const QString &passo) { QTextStream(stderr) << passo << '\n'; };
     GeradorDemo::gera(opcoes);
@@ -84,29 +73,11 @@ enum SaidaExport { ExportOk = 0, ExportComErros = 1, ExportParada = 2, ExportFal
 int comandoExport(const QCommandLineParser &parser)
 {
     QTextStream err(stderr);
-    auto uso = [&err](const QString &texto) {
-        err << "lumar-cli: " << texto << '\n';
-        return int(ExportParada);
-    };
     const QString mes = parser.value(QStringLiteral("month"));
-    static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-3])$"));
-    if (!mesValido.match(mes).hasMatch())
-        return uso(QStringLiteral("--month precisa de um mês de 01 a 13"));
-    if (!parser.isSet(QStringLiteral("entity")))
-        return uso(QStringLiteral("--entity precisa do código da entidade contábil"));
-    if (!parser.isSet(QStringLiteral("out")))
-        return uso(QStringLiteral("--out precisa da pasta onde os arquivos serão salvos"));
     const QString resposta = parser.value(QStringLiteral("answer"));
-    if (!resposta.isEmpty() && resposta != u"stop" && resposta != u"continue")
-        return uso(QStringLiteral("--answer aceita stop ou continue"));
     auto simNao = [&](const QString &opcao, bool &valor) {
-        if (!parser.isSet(opcao))
-            return true;
-        const QString v = parser.value(opcao);
-        if (v != u"yes" && v != u"no")
-            return false;
-        valor = v == u"yes";
-        return true;
+        if (parser.isSet(opcao))
+            valor = parser.value(opcao) == u"yes";
     };
 
     DialogoLinhaComando dialogo(resposta == u"continue" ? DialogoLinhaComando::Resposta::Continuar
@@ -127,11 +98,9 @@ int comandoExport(const QCommandLineParser &parser)
     opcoes.referenciaTexto = mes + QStringLiteral(" - ") + meses.at(mes.toInt() - 1);
     opcoes.aplicaReferencia(mes);
     bool iniciais = !opcoes.naoExportarIniciais;
-    if (!simNao(QStringLiteral("initial-files"), iniciais))
-        return uso(QStringLiteral("--initial-files aceita yes ou no"));
+    simNao(QStringLiteral("initial-files"), iniciais);
     opcoes.naoExportarIniciais = !iniciais;
-    if (!simNao(QStringLiteral("chart"), opcoes.exportarElenco))
-        return uso(QStringLiteral("--chart aceita yes ou no"));
+    simNao(QStringLiteral("chart"), opcoes.exportarElenco);
     opcoes.empresa = parser.value(QStringLiteral("entity")).trimmed();
     opcoes.caminho = parser.value(QStringLiteral("out"));
     if (!opcoes.caminho.isEmpty() && !opcoes.caminho.endsWith(QLatin1Char('/'))
@@ -220,30 +189,102 @@ int comandoExport(const QCommandLineParser &parser)
     }
 }
 
-const char *AJUDA = R"(
-Comandos:
-  settings          mostra o arquivo de configuração em uso, as pastas
-                    resolvidas e se cada banco de dados (do ano, do ano
-                    anterior e TCE_PCASP) abre; termina com 1 quando algum
-                    não abre.
-  demo              cria uma pasta de demonstração (--dir, padrão ./demo) com
-                    VORA.INI, os bancos do ano (--year, padrão 2015) e do ano
-                    anterior, TCE_PCASP.FDB e as tabelas do tribunal; --scale
-                    multiplica os movimentos; --force substitui a pasta.
-  report-sample     grava em --pdf ARQUIVO um relatório de demonstração
-                    (grupos, subtotais, totais) pela camada de relatórios.
-  export            gera os arquivos do SAGRES: --month 01..13, --entity N,
-                    --out PASTA; opcionais --unit CODIGO, --initial-files
-                    yes|no, --chart yes|no, --only-entity, --answer
-                    stop|continue (padrão stop), --errors-pdf ARQUIVO,
-                    --bare-queries (só o preparo e as consultas dos
-                    geradores, sem arquivos: o piso do banco de dados,
-                    para medição; uma linha CONSULTA por arquivo com as
-                    linhas lidas e os milissegundos).
-                    Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado
-                    (verificação, recusa, nada a exportar, cancelado);
-                    3 falha (banco de dados, arquivos).
-)";
+bool numeroEntre(const QString &valor, int minimo, int maximo)
+{
+    bool ok = false;
+    const int n = valor.toInt(&ok);
+    return ok && n >= minimo && n <= maximo;
+}
+
+// The commands, in the order `lumar-cli --help` lists them.
+LinhaComando linhaComando()
+{
+    const QString simNao = QStringLiteral("yes|no");
+    auto umDe = [](QStringList aceitos) {
+        return [aceitos](const QString &valor) { return aceitos.contains(valor); };
+    };
+
+    ComandoCli settings{
+        QStringLiteral("settings"),
+        QStringLiteral("Mostra o arquivo de configuração em uso, as pastas resolvidas e se cada banco de dados abre."),
+        {},
+        [](const QCommandLineParser &) { return comandoSettings(); },
+        QStringLiteral("Os bancos verificados são o do ano, o do ano anterior e TCE_PCASP.\n"
+                       "Saída: 0 todos abrem; 1 algum não abre."),
+    };
+
+    ComandoCli demo{
+        QStringLiteral("demo"),
+        QStringLiteral("Cria uma pasta de demonstração com VORA.INI, os bancos e as tabelas do tribunal."),
+        {
+            {{QStringLiteral("dir"), QStringLiteral("Pasta da demonstração (padrão ./demo)."), QStringLiteral("DIR")}},
+            {{QStringLiteral("year"), QStringLiteral("Exercício da demonstração (padrão 2015); cria também o do ano "
+                                                     "anterior."), QStringLiteral("ANO")},
+             {}, [](const QString &v) { return numeroEntre(v, 2000, 2100); },
+             QStringLiteral("--year precisa de um ano entre 2000 e 2100")},
+            {{QStringLiteral("scale"), QStringLiteral("Multiplica os movimentos (1 a 1000)."), QStringLiteral("N")},
+             {}, [](const QString &v) { return numeroEntre(v, 1, 1000); },
+             QStringLiteral("--scale precisa de um número inteiro entre 1 e 1000")},
+            {{QStringLiteral("force"), QStringLiteral("Substitui uma pasta existente.")}},
+        },
+        comandoDemo,
+    };
+
+    const QString semPdf = QStringLiteral("report-sample precisa de --pdf ARQUIVO");
+    ComandoCli relatorioExemplo{
+        QStringLiteral("report-sample"),
+        QStringLiteral("Grava um relatório de demonstração (grupos, subtotais, totais) pela camada de relatórios."),
+        {
+            {{QStringLiteral("pdf"), QStringLiteral("Arquivo PDF a gravar."), QStringLiteral("ARQUIVO")},
+             semPdf, [](const QString &v) { return !v.isEmpty(); }, semPdf},
+        },
+        comandoRelatorioExemplo,
+    };
+
+    // The checks run in this order (the first refused is the one reported).
+    const QString semMes = QStringLiteral("--month precisa de um mês de 01 a 13");
+    ComandoCli exportar{
+        QStringLiteral("export"),
+        QStringLiteral("Gera os arquivos do SAGRES de um mês de uma entidade contábil."),
+        {
+            {{QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 13 (13: final anual)."), QStringLiteral("MM")},
+             semMes,
+             [](const QString &v) {
+                 static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-3])$"));
+                 return mesValido.match(v).hasMatch();
+             },
+             semMes},
+            {{QStringLiteral("entity"), QStringLiteral("Entidade contábil."), QStringLiteral("N")},
+             QStringLiteral("--entity precisa do código da entidade contábil")},
+            {{QStringLiteral("out"), QStringLiteral("Pasta onde os arquivos serão salvos."), QStringLiteral("DIR")},
+             QStringLiteral("--out precisa da pasta onde os arquivos serão salvos")},
+            {{QStringLiteral("answer"), QStringLiteral("Resposta às perguntas da exportação (padrão stop)."),
+              QStringLiteral("stop|continue")},
+             {}, umDe({QString(), QStringLiteral("stop"), QStringLiteral("continue")}),
+             QStringLiteral("--answer aceita stop ou continue")},
+            {{QStringLiteral("initial-files"), QStringLiteral("Exporta os arquivos iniciais."), simNao},
+             {}, umDe({QStringLiteral("yes"), QStringLiteral("no")}), QStringLiteral("--initial-files aceita yes ou no")},
+            {{QStringLiteral("chart"), QStringLiteral("Exporta o elenco contábil."), simNao},
+             {}, umDe({QStringLiteral("yes"), QStringLiteral("no")}), QStringLiteral("--chart aceita yes ou no")},
+            {{QStringLiteral("unit"), QStringLiteral("Unidade gestora (padrão: a da entidade)."), QStringLiteral("CODIGO")}},
+            {{QStringLiteral("only-entity"), QStringLiteral("Somente dados da prefeitura.")}},
+            {{QStringLiteral("errors-pdf"), QStringLiteral("Grava o relatório de erros neste PDF."), QStringLiteral("ARQUIVO")}},
+            {{QStringLiteral("bare-queries"),
+              QStringLiteral("Só o preparo e as consultas dos geradores, sem gravar arquivos: o piso do banco de dados, "
+                             "para medição; uma linha CONSULTA por arquivo com as linhas lidas e os milissegundos.")}},
+        },
+        comandoExport,
+        QStringLiteral("Saída: 0 gerado sem erros; 1 gerado com erros; 2 parado (verificação, recusa,\n"
+                       "nada a exportar, cancelado); 3 falha (banco de dados, arquivos)."),
+    };
+
+    LinhaComando linha;
+    linha.programa = QStringLiteral("lumar-cli");
+    linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
+    linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar};
+    return linha;
+}
 
 }
 
@@ -262,55 +303,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("lumar-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMAR_VERSAO));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.")
-                                     + QString::fromUtf8(AJUDA));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."),
-                      QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("pdf"), QStringLiteral("Arquivo PDF a gravar (report-sample)."),
-                      QStringLiteral("ARQUIVO")});
-    parser.addOption({QStringLiteral("dir"), QStringLiteral("Pasta da demonstração (demo)."), QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("year"), QStringLiteral("Exercício da demonstração (demo)."), QStringLiteral("ANO")});
-    parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala dos movimentos (demo)."), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("force"), QStringLiteral("Substitui uma pasta existente (demo).")});
-    parser.addOption({QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 13 (export)."), QStringLiteral("MM")});
-    parser.addOption({QStringLiteral("entity"), QStringLiteral("Entidade contábil (export)."), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("out"), QStringLiteral("Pasta dos arquivos gerados (export)."), QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("unit"), QStringLiteral("Unidade gestora (export)."), QStringLiteral("CODIGO")});
-    parser.addOption({QStringLiteral("initial-files"), QStringLiteral("Exporta os arquivos iniciais (export)."),
-                      QStringLiteral("yes|no")});
-    parser.addOption({QStringLiteral("chart"), QStringLiteral("Exporta o elenco contábil (export)."), QStringLiteral("yes|no")});
-    parser.addOption({QStringLiteral("only-entity"), QStringLiteral("Somente dados da prefeitura (export).")});
-    parser.addOption({QStringLiteral("answer"), QStringLiteral("Resposta às perguntas: stop ou continue (export)."),
-                      QStringLiteral("stop|continue")});
-    parser.addOption({QStringLiteral("bare-queries"),
-                      QStringLiteral("Só o preparo e as consultas dos geradores, sem gravar arquivos (export; medição).")});
-    parser.addOption({QStringLiteral("errors-pdf"), QStringLiteral("PDF do relatório de erros (export)."),
-                      QStringLiteral("ARQUIVO")});
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("settings | demo | report-sample | export"));
-    parser.process(app);
+    CarregaTraducoesQt();
 
-    if (parser.isSet(QStringLiteral("home")))
-        DefinePastaPrograma(parser.value(QStringLiteral("home")));
-
-    const QStringList args = parser.positionalArguments();
-    if (args.isEmpty()) {
-        parser.showHelp(2);
-    }
     try {
-        const QString comando = args.first();
-        if (comando == u"settings")
-            return comandoSettings();
-        if (comando == u"demo")
-            return comandoDemo(parser);
-        if (comando == u"export")
-            return comandoExport(parser);
-        if (comando == u"report-sample")
-            return comandoRelatorioExemplo(parser.value(QStringLiteral("pdf")));
-        QTextStream(stderr) << "lumar-cli: comando desconhecido: " << comando << "\n";
-        return 2;
+        return linhaComando().executa(QCoreApplication::arguments(), [](const QCommandLineParser &parser) {
+            if (parser.isSet(QStringLiteral("home")))
+                DefinePastaPrograma(parser.value(QStringLiteral("home")));
+        });
     } catch (const EncerrarPrograma &) {
         return 3;
     } catch (const std::exception &e) {

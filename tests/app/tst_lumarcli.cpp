@@ -54,6 +54,47 @@ private slots:
         QCOMPARE(executa({QStringLiteral("nao-existe")}).codigo, 2);
     }
 
+    // `lumar-cli --help` lists the commands; a command's --help shows its
+    // own options alone; an option of another command is refused naming the
+    // command; Qt's own parser messages come in Portuguese.
+    void comandosESuasOpcoes()
+    {
+        const Resultado geral = executa({QStringLiteral("--help")});
+        QCOMPARE(geral.codigo, 0);
+        QVERIFY2(geral.saida.startsWith(QStringLiteral("Uso: lumar-cli [--home DIR] COMANDO [opções]\n")), qPrintable(geral.saida));
+        for (const char *linha : {"  settings ", "  demo ", "  report-sample ", "  export ", "  --home <DIR> "})
+            QVERIFY2(geral.saida.contains(QLatin1String(linha)), linha);
+        QVERIFY(!geral.saida.contains(QLatin1String("--month")));
+
+        const Resultado exportar = executa({QStringLiteral("export"), QStringLiteral("--help")});
+        QCOMPARE(exportar.codigo, 0);
+        QVERIFY2(exportar.saida.startsWith(QStringLiteral("Uso: lumar-cli [--home DIR] export [opções]\n")),
+                 qPrintable(exportar.saida));
+        for (const char *opcao : {"--month <MM>", "--entity <N>", "--out <DIR>", "--errors-pdf <ARQUIVO>", "--bare-queries"})
+            QVERIFY2(exportar.saida.contains(QLatin1String(opcao)), opcao);
+        for (const char *alheia : {"--dir", "--scale", "--pdf", "--year"})
+            QVERIFY2(!exportar.saida.contains(QLatin1String(alheia)), alheia);
+
+        const Resultado alheia = executa({QStringLiteral("export"), QStringLiteral("--month"), QStringLiteral("03"),
+                                          QStringLiteral("--dir"), QStringLiteral("x")});
+        QCOMPARE(alheia.codigo, 2);
+        QVERIFY2(alheia.saida.startsWith(QStringLiteral("lumar-cli: a opção --dir não é do comando export (é do comando demo)\n")),
+                 qPrintable(alheia.saida));
+        const Resultado desconhecida = executa({QStringLiteral("settings"), QStringLiteral("--nada")});
+        QCOMPARE(desconhecida.codigo, 2);
+        QVERIFY2(desconhecida.saida.startsWith(QStringLiteral("lumar-cli: opção desconhecida: --nada\n")), qPrintable(desconhecida.saida));
+        const Resultado semValor = executa({QStringLiteral("export"), QStringLiteral("--month")});
+        QCOMPARE(semValor.codigo, 2);
+        QVERIFY2(semValor.saida.contains(QLatin1String("'--month'")) && !semValor.saida.contains(QLatin1String("Missing")),
+                 qPrintable(semValor.saida));
+        const Resultado sobra = executa({QStringLiteral("settings"), QStringLiteral("demais")});
+        QCOMPARE(sobra.codigo, 2);
+        QVERIFY2(sobra.saida.contains(QLatin1String("demais")), qPrintable(sobra.saida));
+        const Resultado escala = executa({QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("0")});
+        QCOMPARE(escala.codigo, 2);
+        QCOMPARE(escala.saida, QStringLiteral("lumar-cli: --scale precisa de um número inteiro entre 1 e 1000\n"));
+    }
+
     void settingsNumaPastaReal()
     {
         QTemporaryDir tmp;
