@@ -176,8 +176,8 @@ int comandoExport(const QCommandLineParser &parser)
     } catch (const EncerrarPrograma &) {
         return ExportFalha;
     } catch (const std::exception &e) {
-        const RespostaExcecao resposta = ClassificaExcecao(e);
-        QString texto = resposta.caixa ? resposta.caixa->texto : QString::fromUtf8(e.what());
+        const RespostaExcecao classe = ClassificaExcecao(e);
+        QString texto = classe.caixa ? classe.caixa->texto : QString::fromUtf8(e.what());
         if (!exportacao.arquivoAtual().isEmpty())
             texto = QStringLiteral("Falha ao gerar o arquivo ") + exportacao.arquivoAtual() + QStringLiteral(":\r") + texto;
         dialogo.mensagem(texto, QStringLiteral("Erro"), Icone::Erro);
