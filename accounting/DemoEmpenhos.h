@@ -14,7 +14,7 @@
 class DemoEmpenhos
 {
 public:
-    explicit DemoEmpenhos(DemoEstado &e) : e(e) {}
+    explicit DemoEmpenhos(DemoEstado &estado) : e(estado) {}
 
     // What a commitment row carries besides its keys, date and amount.
     struct Dados

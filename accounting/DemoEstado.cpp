@@ -76,7 +76,7 @@ void DemoEstado::lanca(int ug, QDate data, int ie, const QString &historico,
         diario->lanca(ug, data, ie, historico, partidas);
 }
 
-void DemoEstado::caixa(const QString &conta, QDate data, const QString &nome, Moeda debit, Moeda credi, int cheqord,
+void DemoEstado::caixa(const QString &conta, QDate data, const QString &nome, Moeda debit, Moeda credi, int cheque,
                        int ordcre, int ntransf)
 {
     if (anterior)
@@ -84,7 +84,7 @@ void DemoEstado::caixa(const QString &conta, QDate data, const QString &nome, Mo
     if (conta.startsWith(QLatin1String("CAIXA")))
         caixaDoMes[{conta, data.month()}] += credi - debit;
     g.insere("ORDCAI", "CONTA, DTLAN, NOME, DEBIT, CREDI, CHEQORD, ORDCRE, NTRANSF",
-             {conta, data, nome.left(150), moeda(debit), moeda(credi), nulo(cheqord), nulo(ordcre), nulo(ntransf)});
+             {conta, data, nome.left(150), moeda(debit), moeda(credi), nulo(cheque), nulo(ordcre), nulo(ntransf)});
 }
 
 void DemoEstado::conciliacao(const QString &conta, int grupo, QDate data, const QString &nome, const QString &cheque,
@@ -103,12 +103,12 @@ QString DemoEstado::proximoCheque(const QString &conta)
 }
 
 void DemoEstado::recebe(const FichaReceita &r, QDate data, Moeda valor, const ContaDemo &conta,
-                        const QString &historico, int pkemp, int numsub, int fichaDeduz)
+                        const QString &historico, int empenho, int numsub, int fichaDeduz)
 {
     const int lancamento = nlanc++;
     g.insere("RECEIT", "NLANC, FICHA, DTLAN, DTREC, VAREC, CONTA, HISTO, FICHADEDUZ, PKEMP, NUMSUB",
              {lancamento, r.ficha, data, data, moeda(valor), conta.conta, historico.left(500), nulo(fichaDeduz),
-              nulo(pkemp), pkemp ? QVariant(numsub) : QVariant()});
+              nulo(empenho), empenho ? QVariant(numsub) : QVariant()});
     caixa(conta.conta, data, historico, valor.negativo() ? -valor : Moeda(), valor.negativo() ? Moeda() : valor, 0,
           lancamento);
     if (anterior)

@@ -73,10 +73,10 @@ public:
 
     // A receipt of revenue: RECEIT, the cash book and the journal.
     void recebe(const Demo::FichaReceita &r, QDate data, Moeda valor, const Demo::ContaDemo &conta,
-                const QString &historico, int pkemp = 0, int numsub = 0, int fichaDeduz = 0);
+                const QString &historico, int empenho = 0, int numsub = 0, int fichaDeduz = 0);
 
     // A row of the cash and bank book (money in is credi).
-    void caixa(const QString &conta, QDate data, const QString &nome, Moeda debit, Moeda credi, int cheqord = 0,
+    void caixa(const QString &conta, QDate data, const QString &nome, Moeda debit, Moeda credi, int cheque = 0,
                int ordcre = 0, int ntransf = 0);
 
     // Journal entry; nothing for the previous year.

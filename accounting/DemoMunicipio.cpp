@@ -119,8 +119,8 @@ Municipio::Municipio(int ano_, int escala_, bool anterior_) : ano(ano_), escala(
 void Municipio::montaEntidades()
 {
     DemoAleatorio rng(0xE17);
-    const auto entidade = [&](int codigo, const char *nome, const char *tipo, int codAudesp) {
-        entidades.append({codigo, QString::fromUtf8(nome), QString::fromLatin1(tipo), codAudesp, cnpj(rng), 0});
+    const auto entidade = [&](int codigo, const char *nomeEntidade, const char *tipo, int codAudesp) {
+        entidades.append({codigo, QString::fromUtf8(nomeEntidade), QString::fromLatin1(tipo), codAudesp, cnpj(rng), 0});
     };
     entidade(PREFEITURA, "PREFEITURA MUNICIPAL DE SÃO JOÃO D'ALDEIA", "1", 1101);
     entidade(CAMARA, "CÂMARA MUNICIPAL DE SÃO JOÃO D'ALDEIA", "3", 1102);
@@ -131,9 +131,9 @@ void Municipio::montaEntidades()
 
 void Municipio::montaCadastrosOrcamento()
 {
-    const auto unidade = [&](const char *codlo, int entidade, const char *nome, bool marco = false) {
+    const auto unidade = [&](const char *codlo, int entidade, const char *nomeUnidade, bool marco = false) {
         if (!(marco && anterior))
-            unidades.append({QString::fromLatin1(codlo), entidade, QString::fromUtf8(nome), marco});
+            unidades.append({QString::fromLatin1(codlo), entidade, QString::fromUtf8(nomeUnidade), marco});
     };
     unidade("0101001", CAMARA, "Câmara Municipal de São João d'Aldeia");
     unidade("0201001", PREFEITURA, "Gabinete do Prefeito");
@@ -152,9 +152,9 @@ void Municipio::montaCadastrosOrcamento()
     unidade("0212001", PREFEITURA,
             "Secretaria Extraordinária de Defesa Civil e Convivência com a Seca do Sertão do Pajeú", true);
 
-    const auto programa = [&](const char *codigo, const char *nome, const char *objetivo, bool marco = false) {
+    const auto programa = [&](const char *codigo, const char *nomePrograma, const char *objetivo, bool marco = false) {
         if (!(marco && anterior))
-            programas.append({QString::fromLatin1(codigo), QString::fromUtf8(nome), QString::fromUtf8(objetivo), marco});
+            programas.append({QString::fromLatin1(codigo), QString::fromUtf8(nomePrograma), QString::fromUtf8(objetivo), marco});
     };
     programa("0001", "Processo Legislativo e Fiscalização do Executivo",
              "Assegurar o funcionamento do Poder Legislativo, a elaboração das leis e a fiscalização contábil, "
@@ -198,9 +198,9 @@ void Municipio::montaCadastrosOrcamento()
              "Governo do Estado de Pernambuco.",
              true);
 
-    const auto acao = [&](const char *projativ, const char *tipo, const char *nome, bool marco = false) {
+    const auto acao = [&](const char *projativ, const char *tipo, const char *nomeAcao, bool marco = false) {
         if (!(marco && anterior))
-            acoes.append({QString::fromLatin1(projativ), QString::fromLatin1(tipo), QString::fromUtf8(nome),
+            acoes.append({QString::fromLatin1(projativ), QString::fromLatin1(tipo), QString::fromUtf8(nomeAcao),
                           QStringLiteral("Indicador: percentual de execução física da ação"), marco});
     };
     acao("2001", "2", "Manutenção das Atividades Legislativas");
@@ -229,10 +229,10 @@ void Municipio::montaCadastrosOrcamento()
     acao("0002", "4", "Contribuição ao PASEP");
     acao("1004", "1", "Construção de Cisternas e Barragens Subterrâneas no Sertão", true);
 
-    const auto fonte = [&](const char *vincodigo, const char *nome, const char *tce, const char *tipo,
+    const auto fonte = [&](const char *vincodigo, const char *nomeFonte, const char *tce, const char *tipo,
                            const char *fongrupo, bool marco = false) {
         if (!(marco && anterior))
-            fontes.append({QStringLiteral("100"), QString::fromLatin1(vincodigo), QString::fromUtf8(nome),
+            fontes.append({QStringLiteral("100"), QString::fromLatin1(vincodigo), QString::fromUtf8(nomeFonte),
                            QString::fromLatin1(tce), QString::fromLatin1(tipo), QString::fromLatin1(fongrupo), marco});
     };
     fonte("001", "Recursos Ordinários - Não Vinculados", "13", "R", "01");
@@ -253,10 +253,10 @@ void Municipio::montaFornecedores()
 {
     DemoAleatorio rng(0xF0E);
     int codif = 0;
-    const auto novo = [&](const QString &nome, bool juridica, int mes, const QString &audesp = {}) -> int {
+    const auto novo = [&](const QString &nomeFornecedor, bool juridica, int mes, const QString &audesp = {}) -> int {
         FornecedorDemo f;
         f.codif = codif++;
-        f.nome = nome;
+        f.nome = nomeFornecedor;
         f.juridica = juridica;
         f.insmf = juridica ? cnpj(rng) : cpf(rng);
         f.codtip = juridica ? QStringLiteral("02") : QStringLiteral("01");
@@ -318,15 +318,15 @@ void Municipio::montaFornecedores()
         int mes = 1;
         if (i >= quantos * 6 / 10)
             mes = anterior ? 13 : 2 + (i - quantos * 6 / 10) % 11;
-        QString nome;
+        QString nomeFornecedor;
         if (juridica)
-            nome = sorteia(rng, EMPRESAS_1) + ' ' + sorteia(rng, EMPRESAS_2) + ' ' + sorteia(rng, EMPRESAS_3);
+            nomeFornecedor = sorteia(rng, EMPRESAS_1) + ' ' + sorteia(rng, EMPRESAS_2) + ' ' + sorteia(rng, EMPRESAS_3);
         else
-            nome = nomePessoa(rng);
+            nomeFornecedor = nomePessoa(rng);
         if (i == 7)
-            nome = QStringLiteral("Cooperativa dos Pequenos Agricultores Familiares do Sertão do Pajeú e "
+            nomeFornecedor = QStringLiteral("Cooperativa dos Pequenos Agricultores Familiares do Sertão do Pajeú e "
                                   "Adjacências");
-        novo(nome.left(80), juridica, mes);
+        novo(nomeFornecedor.left(80), juridica, mes);
     }
 }
 
@@ -604,13 +604,13 @@ void Municipio::montaContas()
 void Municipio::montaPessoas()
 {
     DemoAleatorio rng(0xA6E);
-    const auto agente = [&](const QString &nome, const char *tipo, QDate data) {
+    const auto agente = [&](const QString &nomeAgente, const char *tipo, QDate data) {
         AgenteDemo a;
         a.codigo = agentes.size() + 1;
         a.cpf = cpf(rng);
         a.rg = QString::number(rng.entre(1000000, 9999999));
         a.orgao = QStringLiteral("SDS/PE");
-        a.nome = nome;
+        a.nome = nomeAgente;
         a.email = QStringLiteral("agente%1@saojoaodaldeia.pe.gov.br").arg(a.codigo);
         a.tipo = QString::fromLatin1(tipo);
         a.data = data;

@@ -3,6 +3,7 @@
 #include "ComandosCli.h"
 
 #include "accounting/GeradorDemo.h"
+#include "pcasp/CriaPCASP.h"
 #include "pcasp/ComandoPcasp.h"
 #include "reports/ComandoRelatorio.h"
 #include "reports/RelatorioExemplo.h"
@@ -181,8 +182,8 @@ int comandoExport(const QCommandLineParser &parser)
     } catch (const EncerrarPrograma &) {
         return ExportFalha;
     } catch (const std::exception &e) {
-        const RespostaExcecao resposta = ClassificaExcecao(e);
-        QString texto = resposta.caixa ? resposta.caixa->texto : QString::fromUtf8(e.what());
+        const RespostaExcecao classe = ClassificaExcecao(e);
+        QString texto = classe.caixa ? classe.caixa->texto : QString::fromUtf8(e.what());
         if (!exportacao.arquivoAtual().isEmpty())
             texto = QStringLiteral("Falha ao gerar o arquivo ") + exportacao.arquivoAtual() + QStringLiteral(":\r") + texto;
         dialogo.mensagem(texto, QStringLiteral("Erro"), Icone::Erro);
@@ -347,6 +348,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMAR_VERSAO));
 
     CarregaTraducoesQt();
+    // The data module of every command holds the PCASP engine of its client.
+    Tdm::defineFabricaPCASP(&CriaPCASP);
 
     try {
         return linhaComando().executa(QCoreApplication::arguments(), [](const QCommandLineParser &parser) {

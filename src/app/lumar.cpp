@@ -1,12 +1,13 @@
 // lumar: the desktop program.
 
+#include "pcasp/CriaPCASP.h"
 #include "shell/Pastas.h"
 #include "shell/SinalEncerramento.h"
 #include "shell/Tdm.h"
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/AplicacaoLumar.h"
-#include "shell/ui/DialogoQt.h"
-#include "shell/ui/TFrmPrincipalPE2015.h"
+#include "app/ui/DialogoQt.h"
+#include "app/ui/TFrmPrincipalPE2015.h"
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
         args.remove(home, 2);
     }
 
+    Tdm::defineFabricaPCASP(&CriaPCASP);
     Tdm dm;
     try {
         dm.DataModuleCreate();

@@ -151,7 +151,10 @@ QString ExportacaoSagres::arquivoLogErros()
 void ExportacaoSagres::ESCREVE_ESTATUS(const QString &arq, const QString &condicao)
 {
     if (condicao == u"2") {
-        m_status.append(EntradaStatus{arq, condicao});
+        EntradaStatus entrada;
+        entrada.arquivo = arq;
+        entrada.estado = condicao;
+        m_status.append(entrada);
         m_atual = int(m_status.size()) - 1;
         m_dialogo.processaEventos();
         return;

@@ -119,7 +119,7 @@ Gerador ElencoContas(ExportacaoSagres &e)
     g.numero = 6;
     g.arquivo = QStringLiteral("ElencoContas.txt");
     g.legenda = QStringLiteral("6. ELENCO CONTA CONTABIL");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         // Filled only when "Exportar Elenco Contábil" is ticked; otherwise the
         // query finds nothing and the file is left empty (state "3").
         return QStringLiteral(
@@ -132,7 +132,7 @@ Gerador ElencoContas(ExportacaoSagres &e)
                    "CASE WHEN COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 2 FOR 1), '') = '' THEN '99' "
                    "ELSE SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 2 FOR 1) END AS ESPECIFIC "
                    "FROM CONPLA_TCE ")
-               + (e.opcoes.exportarElenco ? QString() : QStringLiteral("WHERE 1 = 0 ")) + QStringLiteral("ORDER BY 1");
+               + (x.opcoes.exportarElenco ? QString() : QStringLiteral("WHERE 1 = 0 ")) + QStringLiteral("ORDER BY 1");
     };
     g.valida = [s](const Consulta &q, ValidacaoLinha &) {
         s->d = SoNumeros(TiraQuebras(LimpaTexto(q.texto(QStringLiteral("BALCO")))));
@@ -380,11 +380,11 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
     g.numero = 45;
     g.arquivo = QStringLiteral("SaldosContasContabeis.txt");
     g.legenda = QStringLiteral("45. SALDOS DAS CONTAS CONTÁBEIS");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         const QString de = QStringLiteral("FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON A.BALCO = B.BALCO "
                                           "INNER JOIN TABEMPRESA C ON C.EMPRESA = A.UG WHERE (B.ESCRITURACAO = 'S') ")
-                           + e.filtroNaColuna(QStringLiteral("A.UG"));
-        if (e.opcoes.referencia == u"13")
+                           + x.filtroNaColuna(QStringLiteral("A.UG"));
+        if (x.opcoes.referencia == u"13")
             // The closing: the opening balance of the closing entries (month
             // 13), the movements of both closing months, the balance after
             // the result entries (month 14).
@@ -400,7 +400,7 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
         return QStringLiteral("SELECT A.MES, C.CODAUDESP, A.BALCO, SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, "
                               "SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, SUM(A.SALDO_FINAL) AS SALDO_FINAL, "
                               "B.D_C, B.TITCO ")
-               + de + QStringLiteral(" AND A.MES = '%1' ").arg(e.opcoes.referencia)
+               + de + QStringLiteral(" AND A.MES = '%1' ").arg(x.opcoes.referencia)
                + QStringLiteral("GROUP BY A.MES, C.CODAUDESP, A.BALCO, B.D_C, B.TITCO ORDER BY A.BALCO, C.CODAUDESP");
     };
     g.valida = [solucao](const Consulta &q, ValidacaoLinha &v) {
@@ -613,11 +613,11 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         }
         t.commit();
     };
-    g.consulta = [mes](const ExportacaoSagres &e) {
+    g.consulta = [mes](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT BALCO, CONTACORRENTE, SALDO_INICIAL, SALDO_INICIAL_DC, DEBITO, CREDITO, SALDO_FINAL, "
                               "SALDO_FINAL_DC FROM TCEPE_SALDO_CC WHERE EMPRESA = %1 AND EXERCICIO = %2 AND MES = %3 "
                               "ORDER BY BALCO, CONTACORRENTE")
-            .arg(QString::number(e.opcoes.unidade.toLongLong()), aspas(e.ano), aspas(mes));
+            .arg(QString::number(x.opcoes.unidade.toLongLong()), aspas(x.ano), aspas(mes));
     };
     g.layout = {
         CampoLayout::zeros(),

@@ -327,7 +327,7 @@ Gerador Empenhos(ExportacaoSagres &e)
     g.numero = 14;
     g.arquivo = QStringLiteral("Empenhos.txt");
     g.legenda = QStringLiteral("14. EMPENHOS ");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral(
                    "SELECT DISTINCT B.CODLO AS UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, "
                    "A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, B.ELEMENTO AS ELEMENTO_DOTACAO, "
@@ -344,7 +344,7 @@ Gerador Empenhos(ExportacaoSagres &e)
                                 "INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV "
                                 "LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA "
                                 "WHERE (A.VADEM > 0) AND (A.REFORCO = '' OR A.REFORCO IS NULL) AND (B.EXTRA = 'N') ")
-               + e.filtroEmpresa(QStringLiteral("B")) + QStringLiteral("AND ") + e.periodo(QStringLiteral("A.DATAE"))
+               + x.filtroEmpresa(QStringLiteral("B")) + QStringLiteral("AND ") + x.periodo(QStringLiteral("A.DATAE"))
                + QStringLiteral(" ORDER BY A.NEMPG");
     };
     g.valida = [run, linha, tabelas](const Consulta &q, ValidacaoLinha &v) { validaEmpenho(*run, *tabelas, *linha, q, v); };
@@ -388,8 +388,8 @@ Gerador EmpenhoEstorno(ExportacaoSagres &e)
     g.numero = 15;
     g.arquivo = QStringLiteral("EmpenhoEstorno.txt");
     g.legenda = QStringLiteral("15. EMPENHO ESTORNO ");
-    g.consulta = [](const ExportacaoSagres &e) {
-        return consultaAlteracao(e, QStringLiteral("(SUM(A.VADEM)*-1)"), QStringLiteral("(A.VADEM < 0)  AND (B.EXTRA = 'N') "));
+    g.consulta = [](const ExportacaoSagres &x) {
+        return consultaAlteracao(x, QStringLiteral("(SUM(A.VADEM)*-1)"), QStringLiteral("(A.VADEM < 0)  AND (B.EXTRA = 'N') "));
     };
     g.valida = exigeEmpenhoBase(QStringLiteral("EMPENHO ESTORNO "),
                                 QStringLiteral("EMPENHO DE ESTORNO SEM VINCULAÇÃO COM EMPENHO ORIGIANL"));
@@ -403,8 +403,8 @@ Gerador EmpenhoReforco(ExportacaoSagres &e)
     g.numero = 16;
     g.arquivo = QStringLiteral("EmpenhoReforco.txt");
     g.legenda = QStringLiteral("16. EMPENHO REFORÇO");
-    g.consulta = [](const ExportacaoSagres &e) {
-        return consultaAlteracao(e, QStringLiteral("SUM(A.VADEM)"),
+    g.consulta = [](const ExportacaoSagres &x) {
+        return consultaAlteracao(x, QStringLiteral("SUM(A.VADEM)"),
                                  QStringLiteral("(A.VADEM > 0)  AND (A.REFORCO = 'S')  AND (B.EXTRA = 'N') "));
     };
     g.valida = exigeEmpenhoBase(QStringLiteral("EMPENHO REFORÇO"),
@@ -419,7 +419,7 @@ Gerador Liquidacao(ExportacaoSagres &e)
     g.numero = 17;
     g.arquivo = QStringLiteral("Liquidacao.txt");
     g.legenda = QStringLiteral("17. LIQUIDACAO ");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT B.CODLO AS UNIDADE, P.NEMPG, A.NUMSUB, A.DATAE, A.PRODU, "
                               "(B.VINGRUPO||B.VINCODIGO) AS VINCODIGO_TCE, SUM(A.VADEM) AS VADEM "
                               "FROM VIEWLIQ A "
@@ -428,8 +428,8 @@ Gerador Liquidacao(ExportacaoSagres &e)
                               "INNER JOIN DESFOR C ON C.CODIF = P.CODIF "
                               "INNER JOIN VINCODIGO V ON V.VINGRUPO = B.VINGRUPO AND V.VINCODIGO = B.VINCODIGO "
                               "WHERE ")
-               + e.periodo(QStringLiteral("A.DATAE")) + QStringLiteral(" AND (B.EXTRA = 'N') ") + SEM_RESTOS_B
-               + QStringLiteral(" AND (A.VADEM > 0) ") + e.filtroEmpresa(QStringLiteral("B"))
+               + x.periodo(QStringLiteral("A.DATAE")) + QStringLiteral(" AND (B.EXTRA = 'N') ") + SEM_RESTOS_B
+               + QStringLiteral(" AND (A.VADEM > 0) ") + x.filtroEmpresa(QStringLiteral("B"))
                + QStringLiteral(" GROUP BY B.CODLO, P.NEMPG, A.NUMSUB, A.DATAE, A.PRODU, (B.VINGRUPO||B.VINCODIGO)");
     };
     const ExportacaoSagres *run = &e;
@@ -458,7 +458,7 @@ Gerador Pagamentos(ExportacaoSagres &e)
     g.numero = 18;
     g.arquivo = QStringLiteral("Pagamentos.txt");
     g.legenda = QStringLiteral("18. PAGAMENTOS ");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT CAST(T.CODLO AS VARCHAR(8)) AS UNIDADE, CAST(A.NEMPG AS INTEGER) AS NEMPG, "
                               "CAST(A.NUMSUB AS INTEGER) AS NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN "
                               "FROM RATEIO_PAGAMENTO A "
@@ -466,14 +466,14 @@ Gerador Pagamentos(ExportacaoSagres &e)
                               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                               "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO "
                               "WHERE ")
-               + e.periodo(QStringLiteral("A.DTLAN")) + QStringLiteral(" AND (C.EXTRA = 'N')  AND (A.VALOR > 0) ")
-               + e.filtroEmpresa(QStringLiteral("C"))
+               + x.periodo(QStringLiteral("A.DTLAN")) + QStringLiteral(" AND (C.EXTRA = 'N')  AND (A.VALOR > 0) ")
+               + x.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" UNION "
                                 "SELECT DISTINCT CAST(T.CODLO AS VARCHAR(8)) AS UNIDADE, CAST(B.NEMPG AS INTEGER) AS NEMPG, "
                                 "CAST(COALESCE(A.NUMSUB, 1) AS INTEGER) AS NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN ")
-               + RETENCOES + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN"))
+               + RETENCOES + QStringLiteral("WHERE ") + x.periodo(QStringLiteral("A.DTLAN"))
                + QStringLiteral(" AND (C.EXTRA = 'N')  AND (S.COMP = 'S')  AND (A.VAREC < 0) ")
-               + e.filtroEmpresa(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1,4");
+               + x.filtroEmpresa(QStringLiteral("C")) + QStringLiteral(" ORDER BY 1,4");
     };
     const ExportacaoSagres *run = &e;
     g.layout = {
@@ -494,13 +494,13 @@ Gerador ItemPagamento(ExportacaoSagres &e)
     g.numero = 19;
     g.arquivo = QStringLiteral("ItemPagamento.txt");
     g.legenda = QStringLiteral("19. ITENS DOS PAGAMENTOS ");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.CONTA, A.CHEQN, E.BANCO, E.AGENCIA, "
                               "(B.VINGRUPO||B.VINCODIGO) AS VINCODIGO_TCE, E.CLASSPI, A.ITEM, E.BALCO, "
                               "SUM(A.VALOR) AS VALOR ")
-               + RATEIO + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN"))
+               + RATEIO + QStringLiteral("WHERE ") + x.periodo(QStringLiteral("A.DTLAN"))
                + QStringLiteral(" AND (C.EXTRA = 'N') ") + SEM_RESTOS_C
-               + QStringLiteral(" AND (A.VALOR > 0)  AND (A.CHEQN <> 'DESCONTO') ") + e.filtroEmpresa(QStringLiteral("C"))
+               + QStringLiteral(" AND (A.VALOR > 0)  AND (A.CHEQN <> 'DESCONTO') ") + x.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11 ORDER BY 1,2,3,10");
     };
     const ExportacaoSagres *run = &e;
@@ -534,11 +534,11 @@ Gerador Retencao(ExportacaoSagres &e)
     g.numero = 20;
     g.arquivo = QStringLiteral("Retencao.txt");
     g.legenda = QStringLiteral("20. RETENCAO ");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT T.CODLO AS UNIDADE, B.NEMPG, COALESCE(A.NUMSUB, 1) AS NUMSUB, "
                               "CASE SUBSTRING(D.CODRE FROM 1 FOR 7)    WHEN '1113.05' THEN '1'    WHEN '1112.04' THEN '2'    "
                               "ELSE '5'  END AS TIPO, SUM(A.VAREC) AS VAREC ")
-               + RETENCOES + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN")) + e.filtroEmpresa(QStringLiteral("C"))
+               + RETENCOES + QStringLiteral("WHERE ") + x.periodo(QStringLiteral("A.DTLAN")) + x.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" AND (C.EXTRA = 'N')  AND (S.COMP = 'S') GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3");
     };
     const ExportacaoSagres *run = &e;
@@ -561,12 +561,12 @@ Gerador PagamentoEstorno(ExportacaoSagres &e)
     g.numero = 33;
     g.arquivo = QStringLiteral("PagamentoEstorno.txt");
     g.legenda = QStringLiteral("33. PAGAMENTO ESTORNO");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT B.DATAE AS DTEMP, C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.DTLAN, "
                               "(SUM(A.VALOR)*-1) AS VALOR ")
-               + RATEIO + QStringLiteral("WHERE ") + e.periodo(QStringLiteral("A.DTLAN"))
+               + RATEIO + QStringLiteral("WHERE ") + x.periodo(QStringLiteral("A.DTLAN"))
                + QStringLiteral(" AND (C.EXTRA = 'N')  AND (A.VALOR < 0)  AND (A.CHEQN <> 'DESCONTO') ") + SEM_RESTOS_C
-               + e.filtroEmpresa(QStringLiteral("C"))
+               + x.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY B.DATAE, C.CODLO, A.NEMPG, A.NUMSUB, A.DTLAN");
     };
     g.layout = layoutEstorno(e, QStringLiteral("DTLAN"));
@@ -579,7 +579,7 @@ Gerador LiquidacaoEstorno(ExportacaoSagres &e)
     g.numero = 34;
     g.arquivo = QStringLiteral("LiquidacaoEstorno.txt");
     g.legenda = QStringLiteral("34. LIQUIDACAO ESTORNO");
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT B.CODLO AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG, A.NUMSUB, A.DATAE AS DTLIQ, "
                               "SUM(A.VADEM*-1) AS VALOR "
                               "FROM VIEWLIQ A "
@@ -587,8 +587,8 @@ Gerador LiquidacaoEstorno(ExportacaoSagres &e)
                               "INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
                               "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
                               "WHERE ")
-               + e.periodo(QStringLiteral("A.DATAE")) + SEM_RESTOS_B
-               + QStringLiteral(" AND (A.VADEM < 0)  AND (B.EXTRA = 'N') ") + e.filtroEmpresa(QStringLiteral("B"))
+               + x.periodo(QStringLiteral("A.DATAE")) + SEM_RESTOS_B
+               + QStringLiteral(" AND (A.VADEM < 0)  AND (B.EXTRA = 'N') ") + x.filtroEmpresa(QStringLiteral("B"))
                + QStringLiteral(" GROUP BY 1,2,3,4,5");
     };
     g.layout = layoutEstorno(e, QStringLiteral("DTLIQ"));

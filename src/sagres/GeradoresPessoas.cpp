@@ -342,10 +342,10 @@ Gerador AgentePolitico(ExportacaoSagres &e)
             e.ESCREVE_ERRO(36, TIPO_AGENTE, ExportacaoSagres::VAZIO(QString()),
                            QStringLiteral("NENHUM AGENTE POLITICO CADASTRADO OU DATA NÃO INFORMADA!"), SOLUCAO_AGENTE);
     };
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, DATA FROM "
                               "TCEPI_AGENTEPOLITICO  WHERE  ((EXTRACT (MONTH FROM DATA)) = ")
-            + e.mes() + QLatin1Char(')');
+            + x.mes() + QLatin1Char(')');
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
         const QString cpf = q.texto(QStringLiteral("CPF"));

@@ -251,11 +251,11 @@ Gerador RelacionamentoFonteRecurso(ExportacaoSagres &e)
     Gerador g;
     const Codigos fontes = std::make_shared<QSet<QString>>();
     g.antes = [fontes, &e] { *fontes = codigosDaTabela(e.cdsXML_FONTE); };
-    g.consulta = [](const ExportacaoSagres &e) {
+    g.consulta = [](const ExportacaoSagres &x) {
         QString sql = QStringLiteral("SELECT (V.VINGRUPO||V.VINCODIGO) AS CODIGO, V.VINCODIGONOME, V.VINCODIGO_TCE "
                                      "FROM VINCODIGO V ");
-        if (e.opcoes.referencia != u"01")
-            sql += QStringLiteral("WHERE ") + e.periodo(QStringLiteral("V.DT_INSERIR"));
+        if (x.opcoes.referencia != u"01")
+            sql += QStringLiteral("WHERE ") + x.periodo(QStringLiteral("V.DT_INSERIR"));
         return sql + QStringLiteral(" ORDER BY 1");
     };
     g.valida = [fontes](const Consulta &q, ValidacaoLinha &v) {

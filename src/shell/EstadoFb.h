@@ -13,6 +13,6 @@ public:
     EstadoFb &operator=(const EstadoFb &) = delete;
 
 private:
-    explicit EstadoFb(Firebird::IStatus *status) : Firebird::ThrowStatusWrapper(status), m_status(status) {}
+    explicit EstadoFb(Firebird::IStatus *estado) : Firebird::ThrowStatusWrapper(estado), m_status(estado) {}
     Firebird::IStatus *m_status;
 };

@@ -681,11 +681,11 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                     if (c < 0)
                         invalido(origem, QStringLiteral("%1: a linha %2 traz %3, que não é um campo.")
                                              .arg(onde()).arg(numero).arg(nome));
-                    const QString texto = a.value().toString();
-                    linha[c] = doArquivo(texto, campos[c]);
+                    const QString valor = a.value().toString();
+                    linha[c] = doArquivo(valor, campos[c]);
                     if (!linha[c].isValid())
                         invalido(origem, QStringLiteral("%1: valor \"%2\" inválido para o campo %3 (%4) na linha %5.")
-                                             .arg(onde(), texto, campos[c].nome, descricaoTipo(campos[c].tipo))
+                                             .arg(onde(), valor, campos[c].nome, descricaoTipo(campos[c].tipo))
                                              .arg(numero));
                 }
                 linhas.append(linha);

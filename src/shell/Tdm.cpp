@@ -1,7 +1,5 @@
 #include "shell/Tdm.h"
 
-#include "pcasp/CriaPCASP.h"
-#include "pcasp/IPCASP.h"
 #include "shell/ArquivoIni.h"
 #include "shell/Consulta.h"
 #include "shell/Dialogo.h"
@@ -14,6 +12,12 @@
 namespace {
 
 Tdm *g_dm = nullptr;
+
+Tdm::FabricaPCASP &fabricaPCASP()
+{
+    static Tdm::FabricaPCASP fabrica;
+    return fabrica;
+}
 
 const QString SECAO = QStringLiteral("VORA");
 const QString TITULO_ERRO_BANCO = QStringLiteral("Erro na Base de Dados");
@@ -197,7 +201,13 @@ void Tdm::DataModuleCreate()
     m_qrCliente.fecha();
     m_qrCliente.abre();
     m_qrCliente.primeiro();
-    FPCASP = CriaPCASP(*this);
+    const FabricaPCASP &fabrica = fabricaPCASP();
+    FPCASP = fabrica ? fabrica(*this) : nullptr;
+}
+
+void Tdm::defineFabricaPCASP(FabricaPCASP fabrica)
+{
+    fabricaPCASP() = std::move(fabrica);
 }
 
 std::optional<BloqueioBanco> Tdm::verificaBloqueio()

@@ -8,6 +8,7 @@
 #include "shell/TEvCheckCPF.h"
 #include "shell/TratamentoErro.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,11 +87,18 @@ public:
     const ConjuntoDados &qrCliente() const { return m_qrCliente; }
 
     // Connects the year's database, reads the client record (CADCLI) and
-    // creates the PCASP engine for its state (est) and year (mexer).
+    // creates the PCASP engine for its state (est) and year (mexer) through
+    // the factory the program installed at start-up.
     void DataModuleCreate();
 
     // The PCASP engine of the client's state.
     std::shared_ptr<IPCASP> FPCASP;
+
+    // Makes the engine for a data module whose client record is read. The
+    // program assembles it at start-up (the engine lives in a layer above
+    // this one); without one the data module holds no engine.
+    using FabricaPCASP = std::function<std::shared_ptr<IPCASP>(Tdm &)>;
+    static void defineFabricaPCASP(FabricaPCASP fabrica);
 
     // The readable form of a database error text, shown box by box; a
     // deadlock ends the program (throws EncerrarPrograma after its box).

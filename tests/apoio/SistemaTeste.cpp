@@ -1,13 +1,17 @@
 #include "SistemaTeste.h"
 
 #include "accounting/BancoContabil.h"
+#include "pcasp/CriaPCASP.h"
 #include "shell/ConexaoFirebird.h"
+#include "shell/Tdm.h"
 
 #include <QDir>
 #include <QFile>
 
 SistemaTeste::SistemaTeste(int bancos, const QString &ano)
 {
+    // The programs assemble the PCASP engine at start-up; so does every test system.
+    Tdm::defineFabricaPCASP(&CriaPCASP);
     QDir().mkpath(programa());
     escreveVora(QStringLiteral("Ano=%1\r\nCaminho_Base_Dados=%2\r\n").arg(ano, dados()));
     const int y = ano.toInt();

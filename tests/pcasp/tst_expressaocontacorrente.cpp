@@ -59,10 +59,10 @@ QList<Linha> linhas()
                               {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.11.01")}};
     const auto isf = [](const char *v) { return QVariantHash{{QStringLiteral("ISF"), v ? QVariant(QLatin1String(v)) : QVariant()}}; };
     const auto banco = [](const char *b, const char *ag, const QVariant &dvag, const char *conta, const QVariant &dvconta,
-                          const QVariant &isf) {
+                          const QVariant &fonte) {
         return QVariantHash{{QStringLiteral("BANCO"), QLatin1String(b)},     {QStringLiteral("AGENCIA"), QLatin1String(ag)},
                             {QStringLiteral("DVAGENCIA"), dvag},             {QStringLiteral("CONTA_XML"), QLatin1String(conta)},
-                            {QStringLiteral("DVCONTA_XML"), dvconta},        {QStringLiteral("ISF"), isf}};
+                            {QStringLiteral("DVCONTA_XML"), dvconta},        {QStringLiteral("ISF"), fonte}};
     };
     return {
         // 1: the line's attribute, else the account's.

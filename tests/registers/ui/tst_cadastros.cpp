@@ -9,7 +9,7 @@
 #include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "shell/Pastas.h"
 #include "shell/Tdm.h"
-#include "shell/ui/TFrmPrincipalPE2015.h"
+#include "app/ui/TFrmPrincipalPE2015.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,7 +84,7 @@ void confereModo(const JanelaCadastro &j, QWidget *campo, bool edicao)
 // A constraint of the test that makes the database refuse some rows, dropped at the end.
 struct Recusa
 {
-    Recusa(const QString &tabela, const QString &condicao) : tabela(tabela)
+    Recusa(const QString &nomeTabela, const QString &condicao) : tabela(nomeTabela)
     {
         Tdm::dm().Conexao.executa(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT CK_RECUSA CHECK (%2)").arg(tabela, condicao));
     }

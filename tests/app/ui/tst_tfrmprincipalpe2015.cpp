@@ -5,7 +5,7 @@
 #include "shell/Pastas.h"
 #include "shell/PrincipalPE.h"
 #include "shell/Tdm.h"
-#include "shell/ui/TFrmPrincipalPE2015.h"
+#include "app/ui/TFrmPrincipalPE2015.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/ui/TFrmPrincipalPE2015.h"
+#include "app/ui/TFrmPrincipalPE2015.h"
 
 #include "registers/ui/TFrmAgPolitico.h"
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
@@ -17,7 +17,7 @@
 #include "shell/Tdm.h"
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/ControlesJanela.h"
-#include "shell/ui/DialogoQt.h"
+#include "app/ui/DialogoQt.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/DialogoQt.h"
+#include "app/ui/DialogoQt.h"
 
 #include "reports/ui/PreviaRelatorio.h"
 

@@ -1,1 +1,0 @@
-// Keeps the ui library buildable while a subsystem has no window yet.

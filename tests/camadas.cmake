@@ -1,0 +1,32 @@
+# The layers as the include lines show them (run by CTest as `camadas`):
+#   - the foundation (src/shell, its windows too) includes no subsystem;
+#   - a core file (a subsystem's top folder) includes no window header;
+#   - only src/app includes src/app.
+# Call: cmake -DFONTES=<source folder> -P camadas.cmake
+file(GLOB_RECURSE arquivos RELATIVE ${FONTES}/src ${FONTES}/src/*.h ${FONTES}/src/*.cpp)
+set(faltas "")
+foreach(arquivo ${arquivos})
+  file(STRINGS ${FONTES}/src/${arquivo} linhas REGEX "^[ \t]*#[ \t]*include")
+  string(REGEX MATCH "^[^/]+" pasta ${arquivo})
+  if(arquivo MATCHES "/ui/")
+    set(core FALSE)
+  else()
+    set(core TRUE)
+  endif()
+  foreach(linha ${linhas})
+    if(pasta STREQUAL "shell" AND linha MATCHES "[\"<](sagres|registers|reports|pcasp|court|app)/")
+      string(APPEND faltas "src/${arquivo}: a base inclui um subsistema: ${linha}\n")
+    endif()
+    if(core AND NOT pasta STREQUAL "app" AND linha MATCHES "[\"<]([a-z]+/ui/|QtWidgets|QtPrintSupport)")
+      string(APPEND faltas "src/${arquivo}: o núcleo inclui uma janela: ${linha}\n")
+    endif()
+    if(NOT pasta STREQUAL "app" AND linha MATCHES "[\"<]app/")
+      string(APPEND faltas "src/${arquivo}: só src/app inclui src/app: ${linha}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faltas)
+  message(FATAL_ERROR "Camadas violadas:\n${faltas}")
+endif()
+list(LENGTH arquivos n)
+message(STATUS "camadas: ${n} arquivos conferidos")
