@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -16,8 +17,11 @@ namespace {
 QStringList scripts(BancoContabil::Tipo tipo)
 {
     if (tipo == BancoContabil::Pcasp)
-        return {QStringLiteral("sql/pcasp.sql")};
-    return {QStringLiteral("sql/ano.sql"), QStringLiteral("sql/procedimentos.sql")};
+        return {ScriptSql::recurso(QStringLiteral("sql/pcasp.sql"))};
+    QString ano = ScriptSql::recurso(QStringLiteral("sql/ano.sql"));
+    if (tipo == BancoContabil::AnoNomeado)
+        ano = BancoContabil::semProprios(ano);
+    return {ano, ScriptSql::recurso(QStringLiteral("sql/procedimentos.sql"))};
 }
 
 void criaDoZero(BancoContabil::Tipo tipo, const QString &caminho)
@@ -28,7 +32,7 @@ void criaDoZero(BancoContabil::Tipo tipo, const QString &caminho)
     c.parametros.charset = QStringLiteral("WIN1252");
     c.criaBanco();
     for (const QString &s : scripts(tipo))
-        ScriptSql::executa(c, ScriptSql::recurso(s));
+        ScriptSql::executa(c, s);
     c.desconecta();
 }
 
@@ -38,7 +42,7 @@ QString modelo(BancoContabil::Tipo tipo)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &s : scripts(tipo))
-        hash.addData(ScriptSql::recurso(s).toUtf8());
+        hash.addData(s.toUtf8());
     const QString pasta = QDir::tempPath() + QStringLiteral("/lumar-modelos/");
     QDir().mkpath(pasta);
     const QString arquivo = pasta + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".FDB");
@@ -54,6 +58,16 @@ QString modelo(BancoContabil::Tipo tipo)
     return arquivo;
 }
 
+}
+
+QString BancoContabil::semProprios(const QString &script)
+{
+    static const QRegularExpression proprio(QStringLiteral("^[^\\n]*--\\s*proprio[ \\t]*(\\n|$)"),
+                                            QRegularExpression::MultilineOption);
+    // A table's last column or constraint may have gone: its list then
+    // ends with a comma.
+    static const QRegularExpression virgula(QStringLiteral(",(\\s*\\n\\s*\\);)"));
+    return QString(script).remove(proprio).replace(virgula, QStringLiteral("\\1"));
 }
 
 void BancoContabil::cria(Tipo tipo, const QString &caminho)

@@ -8,10 +8,15 @@
 class BancoContabil
 {
 public:
-    enum Tipo { Ano, Pcasp };
+    // AnoNomeado: the year's database without the lines of ano.sql marked
+    // "-- proprio" (the stand-in's own keys, constraints and triggers): only
+    // the tables and columns the module names, as a user's database may be.
+    enum Tipo { Ano, AnoNomeado, Pcasp };
 
     // Makes the database at `caminho` (its folder is created). The schema is
     // applied once per process and copied afterwards, so that a test makes a
     // fixture database in a fraction of a second.
     static void cria(Tipo tipo, const QString &caminho);
+    // The script without its lines marked "-- proprio".
+    static QString semProprios(const QString &script);
 };

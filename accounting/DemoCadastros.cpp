@@ -35,12 +35,12 @@ void cliente(DemoEstado &e)
     for (const EntidadeDemo &x : m.entidades)
         e.g.insere("TABEMPRESA", "EMPRESA, NOME, CGC, TIPO, CODAUDESP", {x.codigo, x.nome, x.cnpj, x.tipo, x.codAudesp});
     e.g.insere("PARAMORC", "LEI, DTLEI", {QStringLiteral("1234"), QDate(m.ano - 1, 12, 15)});
-    e.g.insere("PPA_CADASTRO", "ID, MODULO, TIPO_LANC, LEI, DTAPROV",
-               {1, QStringLiteral("PPA"), QStringLiteral("NV"), QStringLiteral("1201"), QDate(m.ano - 1, 11, 20)});
-    e.g.insere("PPA_CADASTRO", "ID, MODULO, TIPO_LANC, LEI, DTAPROV",
-               {2, QStringLiteral("LDO"), QStringLiteral("NV"), QStringLiteral("1215"), QDate(m.ano - 1, 6, 30)});
-    e.g.insere("PPA_CADASTRO", "ID, MODULO, TIPO_LANC, LEI, DTAPROV",
-               {3, QStringLiteral("PPA"), QStringLiteral("AT"), QStringLiteral("1180"), QDate(m.ano - 2, 11, 28)});
+    e.g.insere("PPA_CADASTRO", "MODULO, TIPO_LANC, LEI, DTAPROV",
+               {QStringLiteral("PPA"), QStringLiteral("NV"), QStringLiteral("1201"), QDate(m.ano - 1, 11, 20)});
+    e.g.insere("PPA_CADASTRO", "MODULO, TIPO_LANC, LEI, DTAPROV",
+               {QStringLiteral("LDO"), QStringLiteral("NV"), QStringLiteral("1215"), QDate(m.ano - 1, 6, 30)});
+    e.g.insere("PPA_CADASTRO", "MODULO, TIPO_LANC, LEI, DTAPROV",
+               {QStringLiteral("PPA"), QStringLiteral("AT"), QStringLiteral("1180"), QDate(m.ano - 2, 11, 28)});
 }
 
 void orcamento(DemoEstado &e)

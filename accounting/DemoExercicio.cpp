@@ -266,9 +266,7 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
                  QStringLiteral("UPDATE DESCON SET SALDO = CREDI - DEBIT")});
     // The generators of the rows written with their own keys continue after
     // them, so that the programs that insert later do not repeat a key.
-    executa(conexao, {QStringLiteral("SET GENERATOR GEN_PPA_CADASTRO TO 3"),
-                      QStringLiteral("SET GENERATOR GEN_TRANSFENTIDADE TO %1").arg(r.transferencias),
-                      QStringLiteral("SET GENERATOR GEN_TCEPI_AGENTEPOLITICO TO %1").arg(m.agentes.size()),
+    executa(conexao, {QStringLiteral("SET GENERATOR GEN_TCEPI_AGENTEPOLITICO TO %1").arg(m.agentes.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_ORDENADOR TO %1").arg(m.ordenadores.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_GESTOR TO %1").arg(m.gestores.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_RESPOSANVEL TO 1")});

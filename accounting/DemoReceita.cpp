@@ -132,8 +132,8 @@ void DemoReceita::transferencias(DemoEstado &e)
         const ContaDemo &origem = m.conta(de, QStringLiteral("100"), fonteDe);
         const ContaDemo &destino = m.conta(para, QStringLiteral("100"), fontePara);
         const int id = e.transferencia++;
-        e.g.insere("TRANSFENTIDADE", "ID, DTLAN, ENTIDADEORIGEM, CONTAORIGEM, ENTIDADEDESTINO, CONTADESTINO, VALOR",
-                   {id, data, de, origem.conta, para, destino.conta, QVariant::fromValue(valor)});
+        e.g.insere("TRANSFENTIDADE", "DTLAN, ENTIDADEORIGEM, CONTAORIGEM, ENTIDADEDESTINO, CONTADESTINO, VALOR",
+                   {data, de, origem.conta, para, destino.conta, QVariant::fromValue(valor)});
         e.caixa(origem.conta, data, historico, valor.negativo() ? Moeda() : valor, valor.negativo() ? -valor : Moeda(), 0, 0, id);
         e.caixa(destino.conta, data, historico, valor.negativo() ? -valor : Moeda(), valor.negativo() ? Moeda() : valor, 0, 0, id);
         DemoDiario::Atributos ao = DemoEstado::atributosConta(origem), ad = DemoEstado::atributosConta(destino);

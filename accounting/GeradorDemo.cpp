@@ -153,7 +153,7 @@ void GeradorDemo::gera(const OpcoesDemo &o)
         const QString destino = pasta + QStringLiteral("ARQ%1/VORA%1.FDB").arg(ano);
         const QString banco = rascunho.caminho(destino);
         avisa(o, QStringLiteral("ARQ%1/VORA%1.FDB").arg(ano));
-        BancoContabil::cria(BancoContabil::Ano, banco);
+        BancoContabil::cria(o.soColunasNomeadas ? BancoContabil::AnoNomeado : BancoContabil::Ano, banco);
         {
             ConexaoFirebird c;
             c.parametros.banco = banco;

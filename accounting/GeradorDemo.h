@@ -18,6 +18,10 @@ struct OpcoesDemo
     int escala = 1;
     // Replace an existing folder; without it an existing folder is refused.
     bool forcar = false;
+    // Year databases without the stand-in's own keys and helper columns
+    // (BancoContabil::AnoNomeado): the same data, on the columns the module
+    // names alone.
+    bool soColunasNomeadas = false;
     // Told what is being made (a line of text), for a progress display.
     std::function<void(const QString &)> progresso;
 };

@@ -35,8 +35,11 @@ QStringList ScriptSql::divide(const QString &script)
             const QString comando = atual.trimmed();
             atual.clear();
             i += terminador.size();
-            // "SET TERM ^ ;" is ended by the terminator in force before it.
-            const auto m = setTerm.match(comando);
+            // "SET TERM ^ ;" is ended by the terminator in force before it;
+            // a comment may stand before it (one left on the line of the
+            // statement before).
+            static const QRegularExpression comentarios(QStringLiteral("^(\\s*--[^\\n]*(\\n|$))+"));
+            const auto m = setTerm.match(QString(comando).remove(comentarios));
             if (m.hasMatch())
                 terminador = m.captured(1);
             else if (!comando.isEmpty())

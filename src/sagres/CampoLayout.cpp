@@ -59,6 +59,11 @@ QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha)
     registro.reserve(LarguraRegistro(layout));
     for (const CampoLayout &campo : layout)
         registro += PreencheTexto(campo.largura, campo.regra(linha));
+    // A record is one line: a line break, tab or other control character
+    // that a text of the database carries becomes a space, in its place.
+    for (QChar &c : registro)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
     return registro;
 }
 

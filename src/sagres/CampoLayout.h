@@ -52,7 +52,8 @@ struct CampoLayout
 
 using LayoutRegistro = QList<CampoLayout>;
 
-// The record of the current row: every field's text at its exact width.
+// The record of the current row: every field's text at its exact width, with
+// every control character (CR, LF, TAB, ...) written as a space.
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha);
 // Total width of a layout.
 int LarguraRegistro(const LayoutRegistro &layout);

@@ -557,6 +557,25 @@ bool ExportacaoSagres::verificacoes()
         info(QStringLiteral("Unidade Gestora Inválida! Informe o código da unidade gestora com 1 a 6 dígitos."));
         return false;
     }
+    // The entities of the managing unit, which the entity filter of step 14
+    // lists: a unit that no entity has stops here, before anything is saved.
+    const bool todasDaUnidade = (m_tipoEmpresa == u"1" || m_tipoEmpresa == u"8") && !opcoes.somentePrefeitura;
+    QStringList entidadesDaUnidade;
+    if (todasDaUnidade) {
+        Consulta q(m_conexao, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = ? order BY 1"));
+        q.parametro(0, opcoes.unidade.toLongLong());
+        q.abre();
+        while (q.proximo())
+            entidadesDaUnidade << QString::number(q.inteiro(0));
+        q.fecha();
+        if (entidadesDaUnidade.isEmpty()) {
+            info(QStringLiteral("Nenhuma Entidade Contábil está relacionada à Unidade Gestora %1!\rInforme a Unidade "
+                                "Gestora de uma das entidades ou corrija o relacionamento no Menu \"Relacionamento das "
+                                "Tabelas\" item \"Relacionamento das Entidades Contábeis (VORA - SAGRES)\"")
+                     .arg(opcoes.unidade));
+            return false;
+        }
+    }
     {
         ArquivoIni param(PastaSistema(QStringLiteral("D")) + QStringLiteral("TCEPEPARAM.ini"));
         param.defineValor(SECAO_PARAM, QStringLiteral("CAMINHO"), opcoes.caminho);
@@ -583,18 +602,12 @@ bool ExportacaoSagres::verificacoes()
         return false;
     }
     // 14.
-    if ((m_tipoEmpresa != u"1" && m_tipoEmpresa != u"8") || opcoes.somentePrefeitura) {
+    if (!todasDaUnidade) {
         FILTRO_EMPRESA_IN = QLatin1Char('(') + empresa + QLatin1Char(')');
         FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (") + empresa + QStringLiteral(")) ");
     } else {
-        Consulta q(m_conexao, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = ? order BY 1"));
-        q.parametro(0, opcoes.unidade.toLongLong());
-        q.abre();
-        QStringList lista;
-        while (q.proximo())
-            lista << q.texto(0);
-        q.fecha();
-        FILTRO_EMPRESA_IN = QLatin1Char('(') + lista.join(QLatin1Char(',')) + QLatin1Char(')');
+        // Read as numbers: the codes reach the SQL as the digits of an integer.
+        FILTRO_EMPRESA_IN = QLatin1Char('(') + entidadesDaUnidade.join(QLatin1Char(',')) + QLatin1Char(')');
         FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN ") + FILTRO_EMPRESA_IN
                          + QStringLiteral(" OR TABEMPRESA.EMPRESA IS NULL) ");
     }
@@ -875,7 +888,7 @@ bool ExportacaoSagres::verificaCheques()
 bool ExportacaoSagres::verificaDiario()
 {
     // 17.
-    if (!existe(QStringLiteral("SELECT FIRST 1 ID FROM CONDIA_TCE WHERE IE IN (1,2,3,4) AND DATAE >= %1 AND DATAE <= %2")
+    if (!existe(QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE IN (1,2,3,4) AND DATAE >= %1 AND DATAE <= %2")
                     .arg(sDtIni, sDtFim))) {
         if (!pergunta(QStringLiteral("Não Encontrados os lançamentos iniciais/mensais do Diário,\r\né Importante "
                                      "efetuar os lançamentos iniciais/mensais antes de gerar os Arquivos!\r\n\r\nMesmo "

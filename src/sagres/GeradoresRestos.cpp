@@ -118,11 +118,11 @@ QString TipoEmpenho(const QString &tpem)
 
 // The bidding process number as nine digits: "12/14" gives 000122014,
 // "123456/99" 234561999 (the last five digits of the number and the year in
-// four), "45/2014" 000000045. Modalities without bidding (dispensa, other)
-// carry none.
+// four), "45/2014" 000000045, none 000000000, as the year's commitments write
+// it. Modalities without bidding (dispensa, other) carry none.
 QString NumeroLicitacao(const QString &numlic, const QString &modalidade)
 {
-    if (numlic.isEmpty() || modalidade == u"9" || modalidade == u"6")
+    if (modalidade == u"9" || modalidade == u"6")
         return {};
     return CodigoNumerico(NumeroLicitacaoEmpenho(numlic), 9);
 }
@@ -570,11 +570,11 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
         }
     };
     // The kind of withholding comes from the revenue code of the
-    // commitment's first withholding.
+    // commitment's first withholding: the earliest entry, by its number.
     g.consulta = [](const ExportacaoSagres &ex) {
         return QStringLiteral("SELECT B.CODLO_ANT AS UNIDADE, B.NEMPG, A.PKEMP, B.DATAE, SUM(A.VAREC) AS VAREC, "
                               "(SELECT FIRST 1 T.CODRE FROM RECEIT X LEFT JOIN RECDIS T ON T.FICHA = X.FICHA "
-                              "WHERE X.PKEMP = A.PKEMP ORDER BY X.ID) AS CODRE "
+                              "WHERE X.PKEMP = A.PKEMP ORDER BY X.DTLAN, X.NLANC, X.FICHA) AS CODRE "
                               "FROM RECEIT A "
                               "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                               "LEFT JOIN DESDIS C ON C.FICHA = B.FICHA "

@@ -1,6 +1,9 @@
 #include "shell/Moeda.h"
 
+#include "shell/ErroLumar.h"
+
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,12 +26,49 @@ __int128 divideArredondando(__int128 a, __int128 b)
     return q;
 }
 
+// An integer scaled by 10^casas as exact decimal text ("-12.3400").
+QString textoEscalado(__int128 valor, int casas)
+{
+    const bool negativo = valor < 0;
+    unsigned __int128 v = negativo ? -static_cast<unsigned __int128>(valor) : static_cast<unsigned __int128>(valor);
+    QString digitos;
+    do {
+        digitos.prepend(QChar(u'0' + int(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    if (casas > 0) {
+        if (digitos.size() <= casas)
+            digitos = QString(casas + 1 - digitos.size(), QLatin1Char('0')) + digitos;
+        digitos.insert(digitos.size() - casas, QLatin1Char('.'));
+    }
+    return negativo ? QLatin1Char('-') + digitos : digitos;
+}
+
+ErroConversao erroFaixa(const QString &valor)
+{
+    return ErroConversao(QStringLiteral("O valor %1 está fora da faixa dos valores monetários (%2 a %3).")
+                             .arg(valor, textoEscalado(std::numeric_limits<int64_t>::min(), Moeda::CASAS),
+                                  textoEscalado(std::numeric_limits<int64_t>::max(), Moeda::CASAS)));
+}
+
+}
+
+void Moeda::foraDaFaixa(__int128 dezMilesimos)
+{
+    throw erroFaixa(textoEscalado(dezMilesimos, CASAS));
+}
+
+Moeda Moeda::daFaixa(__int128 dezMilesimos, const QString &valor)
+{
+    if (dezMilesimos < std::numeric_limits<int64_t>::min() || dezMilesimos > std::numeric_limits<int64_t>::max())
+        throw erroFaixa(valor.isEmpty() ? textoEscalado(dezMilesimos, CASAS) : valor);
+    return deEscalado(int64_t(dezMilesimos));
 }
 
 Moeda Moeda::deNumerico(int64_t valor, int escala)
 {
     if (escala <= CASAS)
-        return deEscalado(valor * potencia10(CASAS - escala));
+        return daFaixa(__int128(valor) * potencia10(CASAS - escala), textoEscalado(valor, escala));
     return deEscalado(int64_t(divideArredondando(valor, potencia10(escala - CASAS))));
 }
 
@@ -36,7 +76,12 @@ Moeda Moeda::deDouble(double valor)
 {
     if (!std::isfinite(valor))
         return Moeda();
-    return deEscalado(int64_t(std::llround(valor * ESCALA)));
+    const double escalado = std::round(valor * ESCALA);
+    // 2^63, exactly representable: a double at or beyond it does not fit.
+    constexpr double limite = 9223372036854775808.0;
+    if (escalado >= limite || escalado < -limite)
+        throw erroFaixa(QString::number(valor, 'f', CASAS));
+    return deEscalado(int64_t(escalado));
 }
 
 Moeda Moeda::deTexto(QStringView texto, bool *ok)
@@ -69,11 +114,10 @@ Moeda Moeda::deTexto(QStringView texto, bool *ok)
         viuDigito = true;
         const int d = c.unicode() - u'0';
         if (!naFracao) {
-            inteiro = inteiro * 10 + d;
-            if (inteiro > potencia10(18)) {
-                if (ok) *ok = false;
-                return Moeda();
-            }
+            // Beyond 10^18 the count is out of range whatever follows; the
+            // cap keeps the sum from growing without end.
+            if (inteiro <= potencia10(18))
+                inteiro = inteiro * 10 + d;
         } else if (casasLidas < CASAS) {
             fracao = fracao * 10 + d;
             ++casasLidas;
@@ -90,9 +134,10 @@ Moeda Moeda::deTexto(QStringView texto, bool *ok)
         fracao *= 10;
         ++casasLidas;
     }
-    __int128 total = inteiro * ESCALA + fracao + (extraArredonda ? 1 : 0);
+    const __int128 total = inteiro * ESCALA + fracao + (extraArredonda ? 1 : 0);
+    const Moeda m = daFaixa(negativo ? -total : total, texto.trimmed().toString());
     if (ok) *ok = true;
-    return deEscalado(int64_t(negativo ? -total : total));
+    return m;
 }
 
 Moeda Moeda::arredondado(int casas) const
@@ -102,7 +147,7 @@ Moeda Moeda::arredondado(int casas) const
     if (casas < 0)
         casas = 0;
     const int64_t passo = potencia10(CASAS - casas);
-    return deEscalado(int64_t(divideArredondando(m_valor, passo) * passo));
+    return daFaixa(divideArredondando(m_valor, passo) * passo);
 }
 
 QString Moeda::texto(int casas, QChar separador) const
@@ -133,7 +178,7 @@ QString Moeda::texto(int casas, QChar separador) const
 Moeda Moeda::operator*(Moeda o) const
 {
     const __int128 p = __int128(m_valor) * o.m_valor;
-    return deEscalado(int64_t(divideArredondando(p, ESCALA)));
+    return daFaixa(divideArredondando(p, ESCALA));
 }
 
 Moeda Moeda::operator/(Moeda o) const
@@ -146,5 +191,5 @@ Moeda Moeda::operator/(Moeda o) const
         den = -den;
         num = -num;
     }
-    return deEscalado(int64_t(divideArredondando(num, den)));
+    return daFaixa(divideArredondando(num, den));
 }

@@ -624,6 +624,39 @@ INSERT INTO CONCILIACAO (CONTA, GRUPO, DTLAN, NOME, VALOR) VALUES ('12345-6', 2,
                  QStringLiteral("1 7 8 9"));
     }
 
+    // The year's database with the named columns alone: the same tables,
+    // procedures and views, without the columns marked as the stand-in's own.
+    void colunasNomeadas()
+    {
+        ConexaoFirebird nomeado;
+        abre(nomeado, BancoContabil::AnoNomeado, m_pasta.filePath(QStringLiteral("NOMEADO/VORA2015.FDB")));
+        const auto colunas = [](ConexaoFirebird &c) {
+            Consulta q(c, QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME) || '.' || TRIM(F.RDB$FIELD_NAME) "
+                                         "FROM RDB$RELATION_FIELDS F JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = "
+                                         "F.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+            q.abre();
+            QSet<QString> r;
+            while (q.proximo())
+                r.insert(q.texto(0));
+            return r;
+        };
+        const QSet<QString> todas = colunas(m_ano);
+        const QSet<QString> nomeadas = colunas(nomeado);
+        QVERIFY((nomeadas - todas).isEmpty());
+        QStringList proprias = (todas - nomeadas).values();
+        proprias.sort();
+        QCOMPARE(proprias.join(u' '),
+                 QStringLiteral("CONDIA.ID CONDIA_TCE.ID CONPLA_VORA.ID DESALD.ID DESORC.ID PPA_CADASTRO.ID PREREC.ID "
+                                "RATEIO_PAGAMENTO.ID_RATEIO RECEIT.ID TRANSFENTIDADE.ID"));
+        // Rows go in without the keys.
+        nomeado.executa(QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, '02.01.2015', 10)"));
+        nomeado.executa(QStringLiteral("INSERT INTO CONDIA_TCE (UG, DATAE, IE, BALCO) VALUES (1, '02.01.2015', 1, '1')"));
+        Consulta q(nomeado, QStringLiteral("SELECT COUNT(*) FROM RECEIT"));
+        q.abre();
+        QVERIFY(q.proximo());
+        QCOMPARE(q.inteiro(0), 1);
+    }
+
     // The definitions database lists the 27 states in order; Pernambuco keeps
     // its own chart of accounts.
     void estados()

@@ -338,6 +338,26 @@ private slots:
         QCOMPARE(e.filtroEmpresa(QStringLiteral("D")), QString(filtro).replace(QStringLiteral("TABEMPRESA."), QStringLiteral("D.")));
     }
 
+    // All entities of a managing unit that no entity has: the run stops
+    // before it saves the parameters or writes anything.
+    void unidadeSemEntidade()
+    {
+        Ambiente a;
+        const QString parametros = PastaSistema(QStringLiteral("D")) + QStringLiteral("TCEPEPARAM.ini");
+        QFile::remove(parametros);
+        DialogoGravador d;
+        ExportacaoSagres e(a.dm->Conexao, d);
+        OpcoesExportacao o = a.opcoes();
+        o.unidade = QStringLiteral("999");
+        QCOMPARE(e.executa(o), Resultado::Parada);
+        QCOMPARE(caixas(d), QStringList{QStringLiteral(
+                                "Atenção: Nenhuma Entidade Contábil está relacionada à Unidade Gestora 999!\rInforme a "
+                                "Unidade Gestora de uma das entidades ou corrija o relacionamento no Menu \"Relacionamento "
+                                "das Tabelas\" item \"Relacionamento das Entidades Contábeis (VORA - SAGRES)\"")});
+        QVERIFY(!QFileInfo::exists(parametros));
+        QVERIFY(QDir(a.saida.path()).isEmpty());
+    }
+
     // The journal lock moves only after a run that wrote files without errors.
     void travaDiario_data()
     {

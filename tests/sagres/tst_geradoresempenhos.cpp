@@ -344,6 +344,38 @@ private slots:
         QCOMPARE(a.e->erros().registros(), erros);
     }
 
+    // The bidding number by modality, as RestosInscritos.txt writes it: nine
+    // digits under a competitive modality (zeros when there is none), nine
+    // blanks without bidding.
+    void licitacao_data()
+    {
+        QTest::addColumn<QString>("licit");
+        QTest::addColumn<QString>("proclic");
+        QTest::addColumn<QString>("esperado");
+        const QStringList numeros = {QString(), QStringLiteral("12/14"), QStringLiteral("45/2014")};
+        const QStringList competitiva = {QStringLiteral("000000000"), QStringLiteral("000122014"), QStringLiteral("000000045")};
+        const QString brancos(9, QLatin1Char(' '));
+        for (int i = 0; i < numeros.size(); ++i) {
+            const QByteArray n = numeros.at(i).isEmpty() ? QByteArray("vazio") : numeros.at(i).toUtf8();
+            QTest::newRow("pregão, " + n) << QStringLiteral("PREGÃO PRESENCIAL") << numeros.at(i) << competitiva.at(i);
+            QTest::newRow("dispensa, " + n) << QStringLiteral("DISPENSA DE LICITAÇÃO") << numeros.at(i) << brancos;
+            QTest::newRow("sem modalidade, " + n) << QString() << numeros.at(i) << brancos;
+        }
+    }
+
+    void licitacao()
+    {
+        QFETCH(QString, licit);
+        QFETCH(QString, proclic);
+        QFETCH(QString, esperado);
+        Ambiente a;
+        a.conexao.executa(QStringLiteral("UPDATE DESPES SET LICIT = ?, PROCLIC = ? WHERE PKEMP = 1"),
+                          {licit.isEmpty() ? QVariant() : QVariant(licit), proclic.isEmpty() ? QVariant() : QVariant(proclic)});
+        const QStringList linhas = a.registros(QStringLiteral("Empenhos"));
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(linhas.first().mid(int(Licitacao), 9), esperado);
+    }
+
     // The commitment number as the entity numbers them.
     void formatoDoNumero()
     {

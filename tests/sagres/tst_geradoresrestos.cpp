@@ -278,7 +278,6 @@ private slots:
         QTest::newRow("licitação 123456/99") << despes("PROCLIC = '123456/99'") << y << false << 26 << "234561999" << 0;
         QTest::newRow("licitação 45/2014") << despes("PROCLIC = '45/2014'") << y << false << 26 << "000000045" << 0;
         QTest::newRow("licitação sem barra") << despes("PROCLIC = '123'") << y << false << 26 << "000000123" << 0;
-        QTest::newRow("licitação vazia") << despes("PROCLIC = NULL") << y << false << 26 << brancos(9) << 0;
         QTest::newRow("dispensa: sem número") << despes("LICIT = 'DISPENSA DE LICITACAO'") << y << false << 26 << brancos(9) << 0;
         QTest::newRow("dispensa") << despes("LICIT = 'DISPENSA DE LICITACAO'") << y << false << 15 << "06" << 0;
         QTest::newRow("concorrência") << despes("LICIT = 'CONCORRENCIA PUBLICA'") << y << false << 15 << "01" << 0;
@@ -319,6 +318,38 @@ private slots:
         QCOMPARE(linhas.first().size(), 686);
         QCOMPARE(campoInscrito(linhas.first(), campo), esperado);
         QCOMPARE(a.e->erros().registros(), erros);
+    }
+
+    // The bidding number by modality, as Empenhos.txt writes it: nine digits
+    // under a competitive modality (zeros when there is none), nine blanks
+    // without bidding.
+    void restosInscritosLicitacao_data()
+    {
+        QTest::addColumn<QString>("licit");
+        QTest::addColumn<QString>("proclic");
+        QTest::addColumn<QString>("esperado");
+        const QStringList numeros = {QString(), QStringLiteral("12/14"), QStringLiteral("45/2014")};
+        const QStringList competitiva = {QStringLiteral("000000000"), QStringLiteral("000122014"), QStringLiteral("000000045")};
+        for (int i = 0; i < numeros.size(); ++i) {
+            const QByteArray n = numeros.at(i).isEmpty() ? QByteArray("vazio") : numeros.at(i).toUtf8();
+            QTest::newRow("pregão, " + n) << QStringLiteral("PREGÃO PRESENCIAL") << numeros.at(i) << competitiva.at(i);
+            QTest::newRow("dispensa, " + n) << QStringLiteral("DISPENSA DE LICITAÇÃO") << numeros.at(i) << brancos(9);
+            QTest::newRow("sem modalidade, " + n) << QString() << numeros.at(i) << brancos(9);
+        }
+    }
+
+    void restosInscritosLicitacao()
+    {
+        QFETCH(QString, licit);
+        QFETCH(QString, proclic);
+        QFETCH(QString, esperado);
+        Ambiente a({}, QStringLiteral("01"));
+        ConexaoFirebird &c = a.conexao;
+        c.executa(QStringLiteral("UPDATE DESPES SET LICIT = ?, PROCLIC = ? WHERE PKEMP = 1"),
+                  {licit.isEmpty() ? QVariant() : QVariant(licit), proclic.isEmpty() ? QVariant() : QVariant(proclic)});
+        const QStringList linhas = a.registros(QStringLiteral("RestosInscritos"));
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(campoInscrito(linhas.first(), 26), esperado);
     }
 
     void movimentos()

@@ -1,7 +1,13 @@
+#include "shell/ErroLumar.h"
 #include "shell/Moeda.h"
 #include "shell/Win1252.h"
 
 #include <QTest>
+
+#include <functional>
+#include <limits>
+
+Q_DECLARE_METATYPE(std::function<Moeda()>)
 
 class TesteMoeda : public QObject
 {
@@ -48,6 +54,57 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(Moeda::deTexto(u"1.234,5", &ok), Moeda());
         QVERIFY(!ok);
+    }
+    // At the ends of the range a value is exact; one ten-thousandth beyond,
+    // every conversion and operation refuses it, naming the value.
+    void faixa_data()
+    {
+        QTest::addColumn<std::function<Moeda()>>("conta");
+        QTest::addColumn<QString>("valor"); // "" when the result fits
+        QTest::addColumn<QString>("texto4");
+        const Moeda maior = Moeda::deEscalado(std::numeric_limits<int64_t>::max());
+        const Moeda menor = Moeda::deEscalado(std::numeric_limits<int64_t>::min());
+        const Moeda d = Moeda::deEscalado(1);
+        using F = std::function<Moeda()>;
+        QTest::newRow("texto no maior") << F([] { return Moeda::deTexto(u"922337203685477.5807"); }) << "" << "922337203685477.5807";
+        QTest::newRow("texto no menor") << F([] { return Moeda::deTexto(u"-922337203685477,5808"); }) << "" << "-922337203685477.5808";
+        QTest::newRow("texto além") << F([] { return Moeda::deTexto(u"922337203685478"); }) << "922337203685478" << "";
+        QTest::newRow("texto além por arredondamento") << F([] { return Moeda::deTexto(u"922337203685477.58075"); })
+                                                       << "922337203685477.58075" << "";
+        QTest::newRow("texto de vinte dígitos") << F([] { return Moeda::deTexto(u"-12345678901234567890"); })
+                                                << "-12345678901234567890" << "";
+        QTest::newRow("numérico no maior") << F([] { return Moeda::deNumerico(9223372036854775807, 4); }) << ""
+                                           << "922337203685477.5807";
+        QTest::newRow("numérico 18,2 além") << F([] { return Moeda::deNumerico(9223372036854775807, 2); })
+                                            << "92233720368547758.07" << "";
+        QTest::newRow("double além") << F([] { return Moeda::deDouble(1e15); }) << "1000000000000000.0000" << "";
+        QTest::newRow("soma no maior") << F([=] { return (maior - d) + d; }) << "" << "922337203685477.5807";
+        QTest::newRow("soma além") << F([=] { return maior + d; }) << "922337203685477.5808" << "";
+        QTest::newRow("acumula além") << F([=] { Moeda m = maior; m += d; return m; }) << "922337203685477.5808" << "";
+        QTest::newRow("subtração além") << F([=] { return menor - d; }) << "-922337203685477.5809" << "";
+        QTest::newRow("desconta além") << F([=] { Moeda m = menor; m -= d; return m; }) << "-922337203685477.5809" << "";
+        QTest::newRow("oposto do menor") << F([=] { return -menor; }) << "922337203685477.5808" << "";
+        QTest::newRow("absoluto do menor") << F([=] { return menor.abs(); }) << "922337203685477.5808" << "";
+        QTest::newRow("vezes inteiro além") << F([=] { return maior * 2; }) << "1844674407370955.1614" << "";
+        QTest::newRow("produto além") << F([=] { return maior * Moeda(2); }) << "1844674407370955.1614" << "";
+        QTest::newRow("quociente além") << F([=] { return maior / Moeda::deTexto(u"0.5"); }) << "1844674407370955.1614" << "";
+        QTest::newRow("arredondado além") << F([=] { return maior.arredondado(3); }) << "922337203685477.5810" << "";
+    }
+    void faixa()
+    {
+        QFETCH(std::function<Moeda()>, conta);
+        QFETCH(QString, valor);
+        QFETCH(QString, texto4);
+        try {
+            const Moeda m = conta();
+            QVERIFY2(valor.isEmpty(), qPrintable(QStringLiteral("aceitou ") + m.texto(4)));
+            QCOMPARE(m.texto(4), texto4);
+        } catch (const ErroConversao &e) {
+            QVERIFY2(!valor.isEmpty(), qPrintable(e.mensagem()));
+            QCOMPARE(e.mensagem(), QStringLiteral("O valor %1 está fora da faixa dos valores monetários "
+                                                  "(-922337203685477.5808 a 922337203685477.5807).")
+                                       .arg(valor));
+        }
     }
     void win1252()
     {
