@@ -121,10 +121,10 @@ QString DefinicaoRelatorio::necessidade() const
     return QStringLiteral("nenhum");
 }
 
-const OpcaoRelatorio *DefinicaoRelatorio::opcao(const QString &nome) const
+const OpcaoRelatorio *DefinicaoRelatorio::opcao(const QString &nomeOpcao) const
 {
     for (const OpcaoRelatorio &o : opcoes)
-        if (o.nome == nome)
+        if (o.nome == nomeOpcao)
             return &o;
     return nullptr;
 }

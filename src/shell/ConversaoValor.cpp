@@ -66,25 +66,6 @@ QDate dataDoTexto(const QString &texto)
     return {};
 }
 
-// "yyyymmddThh:nn:ss" followed by the milliseconds (three digits, which
-// some writers leave out), as data packets hold them.
-QDateTime dataHoraCompacta(const QString &t)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(\\d{0,3})$"));
-    const auto m = re.match(t);
-    if (!m.hasMatch())
-        return {};
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    int ms = 0;
-    if (!m.captured(7).isEmpty())
-        ms = m.captured(7).leftJustified(3, u'0').toInt();
-    const QTime h(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!d.isValid() || !h.isValid())
-        return {};
-    return QDateTime(d, h);
-}
-
 QDateTime dataHoraDoTexto(const QString &texto)
 {
     for (const char *formato : {"dd/MM/yyyy HH:mm:ss", "dd.MM.yyyy HH:mm:ss", "dd/MM/yyyy HH:mm"}) {
@@ -95,7 +76,7 @@ QDateTime dataHoraDoTexto(const QString &texto)
     QDateTime d = QDateTime::fromString(texto, Qt::ISODateWithMs);
     if (d.isValid() && texto.contains(u'T'))
         return d;
-    d = dataHoraCompacta(texto);
+    d = DataHoraCompacta(texto);
     if (d.isValid())
         return d;
     const QDate dia = dataDoTexto(texto);
@@ -283,4 +264,21 @@ QVariant ConverteValor(const QVariant &v, TipoValor tipo, FormaTexto forma, cons
         return logico(v, texto, forma, campo);
     }
     return v;
+}
+
+QDateTime DataHoraCompacta(const QString &t)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(\\d{0,3})$"));
+    const auto m = re.match(t);
+    if (!m.hasMatch())
+        return {};
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    int ms = 0;
+    if (!m.captured(7).isEmpty())
+        ms = m.captured(7).leftJustified(3, u'0').toInt();
+    const QTime h(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
+    if (!d.isValid() || !h.isValid())
+        return {};
+    return QDateTime(d, h);
 }

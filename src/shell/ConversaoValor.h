@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QDateTime>
 #include <QVariant>
 
 // The conversion of a value into the kind of a field: one rule for the
@@ -46,3 +47,7 @@ QVariant ConverteValor(const QVariant &valor, TipoValor tipo, FormaTexto forma =
 
 // The text of a value in the given form; null gives an empty text.
 QString TextoDoValor(const QVariant &valor, FormaTexto forma);
+
+// "yyyymmddThh:nn:ss" followed by the milliseconds (three digits, which some
+// writers leave out), as data packets hold a date and time; invalid otherwise.
+QDateTime DataHoraCompacta(const QString &texto);

@@ -90,25 +90,6 @@ QString textoReal(double d)
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
-// "yyyymmddThh:nn:ss" followed by the milliseconds (three digits, which
-// some writers leave out).
-QDateTime leDataHora(const QString &t)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(\\d{0,3})$"));
-    const auto m = re.match(t);
-    if (!m.hasMatch())
-        return {};
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    int ms = 0;
-    if (!m.captured(7).isEmpty())
-        ms = m.captured(7).leftJustified(3, u'0').toInt();
-    const QTime h(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!d.isValid() || !h.isValid())
-        return {};
-    return QDateTime(d, h);
-}
-
 QDate leData(const QString &t)
 {
     static const QRegularExpression re(QStringLiteral("^\\d{8}$"));
@@ -152,7 +133,7 @@ QVariant doArquivo(const QString &t, const PacoteDados::Campo &c)
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case Tipo::DataHora: {
-        const QDateTime d = leDataHora(t);
+        const QDateTime d = DataHoraCompacta(t);
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case Tipo::Logico:

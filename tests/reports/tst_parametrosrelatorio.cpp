@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(esperado.value(QStringLiteral("anuais-iii")), 99);
         QCOMPARE(esperado.value(QStringLiteral("extrato-bancario")), 0);
         QCOMPARE(esperado.value(QStringLiteral("unidades-entidades")), 0);
-        for (const QString &mesmo : {"anexo-i", "anexo-ii", "anexo-xiv", "oficio", "anexo-tc6", "tabela-iii",
+        for (const char *mesmo : {"anexo-i", "anexo-ii", "anexo-xiv", "oficio", "anexo-tc6", "tabela-iii",
                                      "anexo-extra", "rcl", "dtp"})
-            QCOMPARE(esperado.value(mesmo), 8);
+            QCOMPARE(esperado.value(QString::fromLatin1(mesmo)), 8);
     }
 
     void bimestre_data()
