@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -87,9 +86,7 @@ TfrmPE_ANEXOS::TfrmPE_ANEXOS(QWidget *pai) : JanelaListaRelatorios(ListaRelatori
     edVingrupo->installEventFilter(this);
     edVinCodigo->installEventFilter(this);
 
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [] { AbreAjuda(Ajuda::topico(QStringLiteral("TfrmPE_ANEXOS"))); });
+    AjudaNoF1(this, QStringLiteral("TfrmPE_ANEXOS"));
 }
 
 QDate TfrmPE_ANEXOS::data(const QLineEdit *edit)

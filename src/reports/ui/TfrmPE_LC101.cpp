@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QGroupBox>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 TfrmPE_LC101::TfrmPE_LC101(QWidget *pai) : JanelaListaRelatorios(ListaRelatorios::LC101, QStringLiteral("ListView2"), pai)
@@ -16,9 +15,7 @@ TfrmPE_LC101::TfrmPE_LC101(QWidget *pai) : JanelaListaRelatorios(ListaRelatorios
     linha->addWidget(grupoMes());
     linha->addStretch(1);
     topo()->addLayout(linha);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [] { AbreAjuda(Ajuda::topico(QStringLiteral("TfrmPE_LC101"))); });
+    AjudaNoF1(this, QStringLiteral("TfrmPE_LC101"));
 }
 
 void TfrmPE_LC101::clicou(const DefinicaoRelatorio &definicao, QTreeWidgetItem *item)

@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QGroupBox>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,9 +17,7 @@ TfrmPE_REGIONAIS::TfrmPE_REGIONAIS(QWidget *pai)
     linha->addWidget(grupoMes());
     linha->addStretch(1);
     topo()->addLayout(linha);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [] { AbreAjuda(Ajuda::topico(QStringLiteral("TfrmPE_REGIONAIS"))); });
+    AjudaNoF1(this, QStringLiteral("TfrmPE_REGIONAIS"));
 }
 
 void TfrmPE_REGIONAIS::clicou(const DefinicaoRelatorio &definicao, QTreeWidgetItem *item)

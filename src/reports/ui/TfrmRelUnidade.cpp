@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 TfrmRelUnidade::TfrmRelUnidade(QWidget *dono) : QDialog(dono)
@@ -68,8 +67,7 @@ TfrmRelUnidade::TfrmRelUnidade(QWidget *dono) : QDialog(dono)
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(edUO, &QLineEdit::returnPressed, btnImprimir, &QPushButton::click);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { AbreAjuda(Ajuda::topico(QStringLiteral("TfrmRelUnidade"))); });
+    AjudaNoF1(this, QStringLiteral("TfrmRelUnidade"));
 }
 
 void TfrmRelUnidade::Imprimir()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -107,4 +108,11 @@ void AbreAjuda(const QString &topico)
     if (!g_ajuda)
         g_ajuda = new JanelaAjuda(modal);
     g_ajuda->mostra(arquivo);
+}
+
+void AjudaNoF1(QWidget *janela, const QString &classe)
+{
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), janela);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f1, &QShortcut::activated, janela, [classe] { AbreAjuda(Ajuda::topico(classe)); });
 }

@@ -26,3 +26,7 @@ private:
 // help or the topic's page is missing, the warning "Arquivo de Ajuda" tells
 // the person to update the help.
 void AbreAjuda(const QString &topico);
+
+// F1 anywhere in the window opens the topic of the window class `classe`
+// (Ajuda::topico).
+void AjudaNoF1(QWidget *janela, const QString &classe);
