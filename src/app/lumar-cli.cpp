@@ -158,7 +158,7 @@ int comandoExport(const QCommandLineParser &parser)
         }
 
         for (const EntradaStatus &e : exportacao.status())
-            saida() << e.estado << '\t' << (e.linhas < 0 ? 0 : e.linhas) << '\t' << (e.tamanho.isEmpty() ? QStringLiteral("-") : e.tamanho)
+            saida() << TextoEstado(e.estado) << '\t' << (e.linhas < 0 ? 0 : e.linhas) << '\t' << (e.tamanho.isEmpty() ? QStringLiteral("-") : e.tamanho)
                     << '\t' << e.arquivo << '\n';
         for (const QString &arquivo : exportacao.semGerador())
             saida() << "-\t-\t-\t" << arquivo << " (sem gerador: não gerado)\n";
@@ -188,7 +188,7 @@ int comandoExport(const QCommandLineParser &parser)
             texto = QStringLiteral("Falha ao gerar o arquivo ") + exportacao.arquivoAtual() + QStringLiteral(":\r") + texto;
         dialogo.mensagem(texto, QStringLiteral("Erro"), Icone::Erro);
         for (const EntradaStatus &e2 : exportacao.status())
-            saida() << e2.estado << '\t' << (e2.linhas < 0 ? 0 : e2.linhas) << '\t'
+            saida() << TextoEstado(e2.estado) << '\t' << (e2.linhas < 0 ? 0 : e2.linhas) << '\t'
                     << (e2.tamanho.isEmpty() ? QStringLiteral("-") : e2.tamanho) << '\t' << e2.arquivo << '\n';
         saida().flush();
         return ExportFalha;

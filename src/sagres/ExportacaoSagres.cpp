@@ -24,9 +24,6 @@
 
 namespace {
 
-// Width of the error log's type and key columns.
-constexpr int LARGURA_CHAVE_ERRO = 60;
-
 const QString ATENCAO = QStringLiteral("Atenção");
 const QString SECAO_PARAM = QStringLiteral("TCEPE_2014");
 const QString VOU_EFETUAR = QStringLiteral("&Vou efetuar!");
@@ -94,6 +91,11 @@ qint64 contaLinhas(const QString &caminho)
 
 } // namespace
 
+QString TextoEstado(EstadoArquivo estado)
+{
+    return QString::number(int(estado));
+}
+
 const QString ExportacaoSagres::TITULO_INTERROMPIDO = QStringLiteral("Lançamento interrompido!!!");
 
 void OpcoesExportacao::aplicaReferencia(const QString &mes)
@@ -112,7 +114,7 @@ void ValidacaoLinha::erro(const QString &tipo, const QString &id, const QString 
 }
 
 ExportacaoSagres::ExportacaoSagres(ConexaoFirebird &conexao, Dialogo &dialogo)
-    : m_conexao(conexao), m_dialogo(dialogo), m_tabela(TabelaArquivos()), m_erros(novoLogErros())
+    : m_conexao(conexao), m_dialogo(dialogo), m_tabela(TabelaArquivos())
 {
 }
 
@@ -128,29 +130,12 @@ void ExportacaoSagres::limpaGeradores()
         l.fabrica = {};
 }
 
-PacoteDados ExportacaoSagres::novoLogErros()
-{
-    PacoteDados log(QStringLiteral("cdsXML_Erros"));
-    log.adicionaCampo(QStringLiteral("SEQ"), PacoteDados::Tipo::Inteiro);
-    log.adicionaCampo(QStringLiteral("STATUS"), PacoteDados::Tipo::Texto, 1);
-    log.adicionaCampo(QStringLiteral("TIPO"), PacoteDados::Tipo::Texto, LARGURA_CHAVE_ERRO);
-    log.adicionaCampo(QStringLiteral("ID"), PacoteDados::Tipo::Texto, LARGURA_CHAVE_ERRO);
-    log.adicionaCampo(QStringLiteral("ERRO"), PacoteDados::Tipo::Texto, 256);
-    log.adicionaCampo(QStringLiteral("SOLUCAO"), PacoteDados::Tipo::Memo);
-    return log;
-}
-
-QString ExportacaoSagres::arquivoLogErros()
-{
-    return PastaPrograma() + QStringLiteral("LOG_ERROS.XML");
-}
-
 // ---------------------------------------------------------------------------
 // Shared routines
 
-void ExportacaoSagres::ESCREVE_ESTATUS(const QString &arq, const QString &condicao)
+void ExportacaoSagres::ESCREVE_ESTATUS(const QString &arq, EstadoArquivo condicao)
 {
-    if (condicao == u"2") {
+    if (condicao == EstadoArquivo::Gerando) {
         EntradaStatus entrada;
         entrada.arquivo = arq;
         entrada.estado = condicao;
@@ -162,14 +147,14 @@ void ExportacaoSagres::ESCREVE_ESTATUS(const QString &arq, const QString &condic
     if (m_atual < 0)
         return;
     EntradaStatus &e = m_status[m_atual];
-    if (condicao == u"3") {
+    if (condicao == EstadoArquivo::Vazio) {
         e.estado = condicao;
         return;
     }
     const QString caminho = opcoes.caminho + arq;
     const qint64 linhas = contaLinhas(caminho);
     if (linhas == 0) {
-        e.estado = QStringLiteral("3");
+        e.estado = EstadoArquivo::Vazio;
         return;
     }
     e.linhas = linhas;
@@ -182,14 +167,7 @@ void ExportacaoSagres::ESCREVE_ESTATUS(const QString &arq, const QString &condic
 void ExportacaoSagres::ESCREVE_ERRO(int seq, const QString &tipo, const QString &id, const QString &erro,
                                     const QString &solucao)
 {
-    // One entry per type and key, whatever the file that finds it again.
-    const std::pair<QString, QString> chave{tipo.left(LARGURA_CHAVE_ERRO).toCaseFolded(),
-                                           id.left(LARGURA_CHAVE_ERRO).toCaseFolded()};
-    if (m_chavesErros.contains(chave))
-        return;
-    m_chavesErros.insert(chave);
-    m_erros.acrescenta({seq, QStringLiteral("E"), tipo, id, erro, solucao});
-    m_erro = true;
+    m_log.ESCREVE_ERRO(seq, tipo, id, erro, solucao);
 }
 
 QString ExportacaoSagres::VAZIO(const QString &texto)
@@ -303,8 +281,8 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
     const QString caminho = CaminhoTXT + g.arquivo;
     const QString nome = PREFIXO + g.arquivo;
     m_arquivoAtual = caminho;
-    ESCREVE_ESTATUS(nome, QStringLiteral("2"));
-    QString estado = QStringLiteral("1");
+    ESCREVE_ESTATUS(nome, EstadoArquivo::Gerando);
+    EstadoArquivo estado = EstadoArquivo::Gerado;
 
     ArquivoTexto arquivo(caminho); // created (or emptied) once, written once
     m_progresso.legenda = g.legenda;
@@ -322,7 +300,7 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
                 ValidacaoLinha v(*this, g.numero);
                 g.valida(q, v);
                 if (v.houveErro())
-                    estado = QStringLiteral("0");
+                    estado = EstadoArquivo::ComErros;
                 if (v.registroDescartado())
                     continue;
             }
@@ -335,11 +313,11 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
             ValidacaoLinha v(*this, g.numero);
             g.depois(v);
             if (v.houveErro())
-                estado = QStringLiteral("0");
+                estado = EstadoArquivo::ComErros;
         }
     }
     arquivo.fecha();
-    ESCREVE_ESTATUS(nome, vazio ? QStringLiteral("3") : estado);
+    ESCREVE_ESTATUS(nome, vazio ? EstadoArquivo::Vazio : estado);
     avisaProgresso(true);
     m_arquivoAtual.clear();
 
@@ -443,7 +421,7 @@ ExportacaoSagres::Resultado ExportacaoSagres::executa(const OpcoesExportacao &op
         return Resultado::Parada;
     }
     // Step 32.
-    if (m_erro) {
+    if (m_log.houveErro()) {
         aviso(QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
               QStringLiteral("Resultado..."));
         resultadoJaneiro();
@@ -1102,13 +1080,11 @@ void ExportacaoSagres::prepara()
     }
     // 26. A fresh error log. The file keeps the previous run's log until
     // this run's is written whole (at its end).
-    m_erros = novoLogErros();
-    m_chavesErros.clear();
+    m_log.limpa();
     // 27.
     ARQUIVOEXPORTAR = false;
     m_status.clear();
     m_atual = -1;
-    m_erro = false;
     m_semGerador.clear();
     // 28.
     m_conexao.executa(QStringLiteral("update descon set CLASSPI = 1 where CLASSPI is null"));
@@ -1148,12 +1124,12 @@ void ExportacaoSagres::gera()
     } catch (...) {
         // The log keeps what was found up to the failure or the stop.
         try {
-            m_erros.grava(arquivoLogErros());
+            m_log.grava();
         } catch (...) {
         }
         throw;
     }
-    m_erros.grava(arquivoLogErros());
+    m_log.grava();
 }
 
 Relatorio ExportacaoSagres::relatorioErros() const
@@ -1162,37 +1138,6 @@ Relatorio ExportacaoSagres::relatorioErros() const
     r.setTitulo(QStringLiteral("RELATORIO DE ERROS EXPORTAÇÃO SAGRES"));
     r.adicionaSubtitulo(QStringLiteral("Referência: ") + opcoes.referenciaTexto);
     cabecalho(r);
-    r.adicionaColuna(QStringLiteral("Erro:"), 1);
-    r.adicionaColuna(QStringLiteral("Solução:"), 1);
-    PacoteDados log = m_erros;
-    log.ordena(QStringLiteral("TIPO;ID"), true);
-    QString tipo, id;
-    bool abertoTipo = false, abertoId = false;
-    for (int i = 0; i < log.registros(); ++i) {
-        const QString t = log.texto(i, QStringLiteral("TIPO"));
-        const QString k = log.texto(i, QStringLiteral("ID"));
-        if (!abertoTipo || t.compare(tipo, Qt::CaseInsensitive) != 0) {
-            if (abertoId)
-                r.fechaGrupo();
-            if (abertoTipo)
-                r.fechaGrupo();
-            r.iniciaGrupo(QStringLiteral("Tipo: ") + t);
-            abertoTipo = true;
-            abertoId = false;
-            tipo = t;
-        }
-        if (!abertoId || k.compare(id, Qt::CaseInsensitive) != 0) {
-            if (abertoId)
-                r.fechaGrupo();
-            r.iniciaGrupo(QStringLiteral("ID: ") + k);
-            abertoId = true;
-            id = k;
-        }
-        r.adicionaLinha({log.texto(i, QStringLiteral("ERRO")), log.texto(i, QStringLiteral("SOLUCAO"))});
-    }
-    if (abertoId)
-        r.fechaGrupo();
-    if (abertoTipo)
-        r.fechaGrupo();
+    m_log.preencheRelatorio(r);
     return r;
 }

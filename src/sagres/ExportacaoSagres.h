@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sagres/Gerador.h"
+#include "sagres/LogErrosSagres.h"
 #include "sagres/TabelaArquivos.h"
 #include "shell/PacoteDados.h"
 
@@ -37,11 +38,21 @@ struct OpcoesExportacao
     void aplicaReferencia(const QString &mes);
 };
 
+// The state of a status-list entry; shown and stored as "0" to "3".
+enum class EstadoArquivo {
+    ComErros = 0, // written, with errors logged
+    Gerado = 1,   // written
+    Gerando = 2,  // being written
+    Vazio = 3,    // nothing to send
+};
+// "0", "1", "2" or "3".
+QString TextoEstado(EstadoArquivo estado);
+
 // A status-list entry (one per generated file).
 struct EntradaStatus
 {
     QString arquivo;  // PREFIXO + file name
-    QString estado;   // "0", "1", "2", "3"
+    EstadoArquivo estado = EstadoArquivo::Gerando;
     qint64 linhas = -1;
     QString data;     // dd/mm/yyyy
     QString tamanho;  // "1,5 Kb"
@@ -107,7 +118,7 @@ public:
     void executaGerador(const Gerador &gerador);
 
     // Routines the generators use.
-    void ESCREVE_ESTATUS(const QString &arq, const QString &condicao);
+    void ESCREVE_ESTATUS(const QString &arq, EstadoArquivo condicao);
     void ESCREVE_ERRO(int seq, const QString &tipo, const QString &id, const QString &erro, const QString &solucao);
     static QString VAZIO(const QString &texto);
     static QString FormataEmpenho(const QString &numero, const QString &formato);
@@ -167,8 +178,8 @@ public:
 
     // Results.
     const QList<EntradaStatus> &status() const { return m_status; }
-    const PacoteDados &erros() const { return m_erros; }
-    bool houveErro() const { return m_erro; }
+    const PacoteDados &erros() const { return m_log.erros(); }
+    bool houveErro() const { return m_log.houveErro(); }
     // Rows of the run that have no generator yet (skipped, no file written).
     const QStringList &semGerador() const { return m_semGerador; }
     // The file being written when the run failed (empty otherwise).
@@ -180,9 +191,6 @@ public:
     // The error-log report ("Imprimir Erros").
     Relatorio relatorioErros() const;
 
-    // The error log's fields (cdsXML_Erros) and its file in the program folder.
-    static PacoteDados novoLogErros();
-    static QString arquivoLogErros();
 
     // Texts of the checks used more than once.
     static const QString TITULO_INTERROMPIDO;
@@ -224,12 +232,7 @@ private:
     bool abreConsulta(const Gerador &gerador, Consulta &consulta);
     void executaSoConsulta(const Gerador &gerador);
     int m_atual = -1; // ilst
-    PacoteDados m_erros;
-    // The (type, key) pairs already in the log, as the log compares them
-    // (cut to the column, case ignored): one look-up per error instead of a
-    // scan of the log.
-    QSet<std::pair<QString, QString>> m_chavesErros;
-    bool m_erro = false;
+    LogErrosSagres m_log;
     QStringList m_semGerador;
     QString m_arquivoAtual;
     QString m_tipoEmpresa;

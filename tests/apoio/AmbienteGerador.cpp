@@ -74,7 +74,7 @@ QStringList AmbienteGerador::registros(const QString &nome)
 
 QString AmbienteGerador::estado() const
 {
-    return e->status().isEmpty() ? QString() : e->status().last().estado;
+    return e->status().isEmpty() ? QString() : TextoEstado(e->status().last().estado);
 }
 
 QStringList AmbienteGerador::log() const

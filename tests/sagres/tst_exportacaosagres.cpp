@@ -402,7 +402,7 @@ private slots:
         // the other rows have no generator yet.
         QCOMPARE(e.status().size(), 1);
         QCOMPARE(e.status().first().arquivo, QStringLiteral("001234032015Empenhos.txt"));
-        QCOMPARE(e.status().first().estado, linhas == 0 ? QStringLiteral("3") : comErro ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(TextoEstado(e.status().first().estado), linhas == 0 ? QStringLiteral("3") : comErro ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(e.semGerador().size(), 43);
         QVERIFY(QFile::exists(a.saida.path() + QStringLiteral("/001234032015Empenhos.txt")));
         // The error log is in the program folder, as the run left it.
@@ -503,9 +503,9 @@ private slots:
         }
         QVERIFY(falhou);
         QCOMPARE(e.arquivoAtual(), a.saida.path() + QStringLiteral("/001234032015EmpenhoEstorno.txt"));
-        QCOMPARE(e.status().first().estado, QStringLiteral("1"));
+        QCOMPARE(TextoEstado(e.status().first().estado), QStringLiteral("1"));
         QCOMPARE(e.status().first().linhas, 2);
-        QCOMPARE(e.status().last().estado, QStringLiteral("2"));
+        QCOMPARE(TextoEstado(e.status().last().estado), QStringLiteral("2"));
         QVERIFY(d.registros.isEmpty());
         QCOMPARE(a.sistema.valor(QStringLiteral("SELECT TRAVADIARIO FROM CADCLI")), QString());
     }
@@ -668,16 +668,16 @@ private slots:
     void logAnteriorFicaAteONovo()
     {
         Ambiente a;
-        PacoteDados anterior = ExportacaoSagres::novoLogErros();
+        PacoteDados anterior = LogErrosSagres::novo();
         anterior.acrescenta({14, QStringLiteral("E"), QStringLiteral("ANTIGO"), QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("Y")});
-        anterior.grava(ExportacaoSagres::arquivoLogErros());
+        anterior.grava(LogErrosSagres::arquivo());
         DialogoQueCancela d;
         ExportacaoSagres e(a.dm->Conexao, d);
         e.limpaGeradores();
         d.exportacao = &e;
         QCOMPARE(e.executa(a.opcoes()), Resultado::Parada); // cancelled before the first file
         PacoteDados log;
-        log.carrega(ExportacaoSagres::arquivoLogErros());
+        log.carrega(LogErrosSagres::arquivo());
         QCOMPARE(log.registros(), 1);
         QCOMPARE(log.texto(0, QStringLiteral("TIPO")), QStringLiteral("ANTIGO"));
     }

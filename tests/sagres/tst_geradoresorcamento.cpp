@@ -228,7 +228,7 @@ private slots:
                 QCOMPARE(linha.chopped(linha.endsWith('\r') ? 1 : 0).size(), largura);
         QCOMPARE(a.log(), QStringList());
         QCOMPARE(a.e->status().size(), 1);
-        QCOMPARE(a.e->status().first().estado, estado);
+        QCOMPARE(TextoEstado(a.e->status().first().estado), estado);
         if (!esperado.isEmpty())
             QCOMPARE(a.e->status().first().linhas, qMax<qsizetype>(1, esperado.count('\n')));
     }
@@ -346,7 +346,7 @@ private slots:
         a.e->opcoes.naoExportarIniciais = false;
         const QByteArray bytes = a.gera(gerador);
         QCOMPARE(a.log(), log);
-        QCOMPARE(a.e->status().first().estado, estado);
+        QCOMPARE(TextoEstado(a.e->status().first().estado), estado);
         QCOMPARE(qsizetype(bytes.isEmpty() ? 0 : qMax<qsizetype>(1, bytes.count('\n'))), qsizetype(linhas));
         QCOMPARE(a.e->houveErro(), !log.isEmpty());
     }

@@ -292,7 +292,7 @@ private slots:
         for (const QString &l : escritas)
             QCOMPARE(l.size(), LarguraRegistro(g.layout));
         QCOMPARE(a.e->status().first().arquivo, a.e->PREFIXO + g.arquivo);
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("1"));
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("1"));
         QVERIFY(a.e->ARQUIVOEXPORTAR);
         QVERIFY(!a.e->houveErro());
     }
@@ -339,7 +339,7 @@ private slots:
             a.sistema.executa(script);
         a.mes(mes, QStringLiteral("1101"));
         const Gerador g = a.executa(gerador);
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("3"));
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("3"));
         QCOMPARE(linhasOrdenadas(a.caminho(g.arquivo)), QStringList());
         QVERIFY(!a.e->ARQUIVOEXPORTAR);
     }
@@ -410,7 +410,7 @@ private slots:
         const PacoteDados &log = a.e->erros();
         if (erro.isEmpty()) {
             QCOMPARE(log.registros(), 0);
-            QCOMPARE(a.e->status().first().estado, QStringLiteral("1"));
+            QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("1"));
             return;
         }
         QCOMPARE(log.registros(), 1);
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(log.texto(0, QStringLiteral("ID")), erro.at(2));
         QCOMPARE(log.texto(0, QStringLiteral("ERRO")), erro.at(3));
         QCOMPARE(log.texto(0, QStringLiteral("SOLUCAO")), erro.at(4));
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("0"));
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("0"));
     }
 
     // A whole run whose only file with something to send could be the

@@ -398,7 +398,7 @@ private slots:
                              + QStringLiteral("000000")});
         QVERIFY(a.e->erros().vazio());
         for (const EntradaStatus &s : a.e->status())
-            QCOMPARE(s.estado, QStringLiteral("1"));
+            QCOMPARE(TextoEstado(s.estado), QStringLiteral("1"));
     }
 
     void descricoesVazias()

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(a.e->ARQUIVOEXPORTAR);
         const EntradaStatus &s = a.e->status().first();
         QCOMPARE(s.arquivo, QStringLiteral("000012032015Falso.txt"));
-        QCOMPARE(s.estado, QStringLiteral("0"));
+        QCOMPARE(TextoEstado(s.estado), QStringLiteral("0"));
         QCOMPARE(s.linhas, 2);
         QCOMPARE(s.tamanho, QStringLiteral("0,09 Kb"));
         QCOMPARE(s.caminho, a.saida.path() + QStringLiteral("/000012032015Falso.txt"));
@@ -122,7 +122,7 @@ private slots:
         g.inicial = inicial;
         a.e->executaGerador(g);
         QCOMPARE(a.e->status().size(), 1);
-        QCOMPARE(a.e->status().first().estado, estado);
+        QCOMPARE(TextoEstado(a.e->status().first().estado), estado);
         QCOMPARE(a.e->ARQUIVOEXPORTAR, exportar);
         if (!exportar)
             QCOMPARE(a.arquivo(), QByteArray());
@@ -134,7 +134,7 @@ private slots:
         Gerador g = geradorFalso(true);
         g.valida = {};
         a.e->executaGerador(g);
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("1"));
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("1"));
         QVERIFY(!a.e->houveErro());
     }
 
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(a.arquivo(), QByteArray("0000000007ACAO SOCIAL 0001234,5005032015000000"));
         QVERIFY(!a.e->ARQUIVOEXPORTAR);
         QCOMPARE(a.e->status().first().linhas, 1);
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("1"));
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("1"));
     }
 
     void paradaDepoisDoArquivo()
@@ -163,7 +163,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, a.e->executaGerador(geradorFalso(true)));
         // The file was finished before the stop.
         QCOMPARE(a.arquivo().count('\n'), 2);
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("0"));
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("0"));
     }
 
     void umSemLinhaViraTres()
@@ -172,10 +172,10 @@ private slots:
         QFile vazio(a.saida.path() + QStringLiteral("/X.txt"));
         QVERIFY(vazio.open(QIODevice::WriteOnly));
         vazio.close();
-        a.e->ESCREVE_ESTATUS(QStringLiteral("X.txt"), QStringLiteral("2"));
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("2"));
-        a.e->ESCREVE_ESTATUS(QStringLiteral("X.txt"), QStringLiteral("1"));
-        QCOMPARE(a.e->status().first().estado, QStringLiteral("3"));
+        a.e->ESCREVE_ESTATUS(QStringLiteral("X.txt"), EstadoArquivo::Gerando);
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("2"));
+        a.e->ESCREVE_ESTATUS(QStringLiteral("X.txt"), EstadoArquivo::Gerado);
+        QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("3"));
         QCOMPARE(a.e->status().first().linhas, -1);
     }
 

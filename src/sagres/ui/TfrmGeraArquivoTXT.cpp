@@ -63,15 +63,19 @@ const QString AVISO_UNIDADE_PESQUISA = QStringLiteral(
 const QString LEMBRETE_ENTIDADES = QStringLiteral(
     "Ficam obrigados ao envio de remessa de dados e informações individualizados:\r\r    Prefeituras;\r    Câmaras municipais;\r    Entidades vinculadas ao regime próprio de previdência social – RPPS,\r\rAs outras entidades devem usar o mesmo Código SAGRES da Prefeitura");
 
-QIcon iconeEstado(const QString &estado)
+QIcon iconeEstado(EstadoArquivo estado)
 {
     QStyle *s = QApplication::style();
-    if (estado == QLatin1String("0"))
+    switch (estado) {
+    case EstadoArquivo::ComErros:
         return s->standardIcon(QStyle::SP_MessageBoxWarning);
-    if (estado == QLatin1String("1"))
+    case EstadoArquivo::Gerado:
         return s->standardIcon(QStyle::SP_DialogApplyButton);
-    if (estado == QLatin1String("2"))
+    case EstadoArquivo::Gerando:
         return s->standardIcon(QStyle::SP_BrowserReload);
+    case EstadoArquivo::Vazio:
+        break;
+    }
     return s->standardIcon(QStyle::SP_MessageBoxInformation);
 }
 
@@ -206,10 +210,11 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
                                 QStringLiteral("Tamanho"), QStringLiteral("Arquivo Gerado em...")});
     lStatus->addWidget(lstStatus);
     auto *legenda = new QHBoxLayout;
-    const QList<QPair<QString, QString>> estados = {{QStringLiteral("0"), QStringLiteral("Dados incorretos no arquivo")},
-                                                   {QStringLiteral("1"), QStringLiteral("Gerado com Sucesso")},
-                                                   {QStringLiteral("2"), QStringLiteral("Sendo Preenchido")},
-                                                   {QStringLiteral("3"), QStringLiteral("Nenhuma Informação Encontrada")}};
+    const QList<QPair<EstadoArquivo, QString>> estados = {
+        {EstadoArquivo::ComErros, QStringLiteral("Dados incorretos no arquivo")},
+        {EstadoArquivo::Gerado, QStringLiteral("Gerado com Sucesso")},
+        {EstadoArquivo::Gerando, QStringLiteral("Sendo Preenchido")},
+        {EstadoArquivo::Vazio, QStringLiteral("Nenhuma Informação Encontrada")}};
     for (const auto &[estado, texto] : estados) {
         auto *figura = new QLabel(pnlStatus);
         figura->setPixmap(iconeEstado(estado).pixmap(16, 16));
@@ -498,8 +503,8 @@ void TfrmGeraArquivoTXT::mostraStatus(const ExportacaoSagres &e)
         item->setText(2, s.data);
         item->setText(3, s.tamanho);
         item->setText(4, s.caminho);
-        if (item->data(0, Qt::UserRole).toString() != s.estado) {
-            item->setData(0, Qt::UserRole, s.estado);
+        if (item->data(0, Qt::UserRole).toString() != TextoEstado(s.estado)) {
+            item->setData(0, Qt::UserRole, TextoEstado(s.estado));
             item->setIcon(0, iconeEstado(s.estado));
         }
     }
