@@ -1,10 +1,8 @@
 #include "ComandosCli.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QSet>
 #include <QTextStream>
-#include <QTranslator>
 
 namespace {
 
@@ -223,11 +221,4 @@ int LinhaComando::executa(const QStringList &argumentos,
     out.flush();
     err.flush();
     return c->executa(parser);
-}
-
-void CarregaTraducoesQt()
-{
-    static QTranslator qt;
-    if (qt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
 }

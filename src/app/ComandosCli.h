@@ -60,7 +60,3 @@ struct LinhaComando
     QString ajuda(const ComandoCli &comando) const;
     const ComandoCli *comando(const QString &nome) const;
 };
-
-// Loads Qt's own Portuguese texts (the parser's messages among them) when
-// they are installed; without them Qt's texts stay as they are.
-void CarregaTraducoesQt();

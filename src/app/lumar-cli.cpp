@@ -13,6 +13,7 @@
 #include "sagres/ExportacaoSagres.h"
 #include "shell/Consulta.h"
 #include "shell/Tdm.h"
+#include "shell/TraducoesQt.h"
 #include "shell/DiagnosticoEstacao.h"
 #include "shell/Dialogo.h"
 #include "shell/ErroLumar.h"

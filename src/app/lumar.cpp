@@ -4,6 +4,7 @@
 #include "shell/Pastas.h"
 #include "shell/SinalEncerramento.h"
 #include "shell/Tdm.h"
+#include "shell/TraducoesQt.h"
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/AplicacaoLumar.h"
 #include "app/ui/DialogoQt.h"
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     AplicacaoLumar app(argc, argv);
+    CarregaTraducoesQt();
     DialogoQt dialogo;
     Dialogo::instala(&dialogo);
 
