@@ -8,8 +8,6 @@
 
 #include <QFileInfo>
 
-#include <chrono>
-#include <future>
 
 bool GeradorRelatorio::gravaPlanilha(Tdm &, const ParametrosRelatorio &, Dialogo &, const QString &)
 {
@@ -29,12 +27,7 @@ QString GeradorRelatorio::modelo(const QString &arquivoModelo)
     return QFileInfo(caminho).isFile() ? caminho : QString();
 }
 
-void GeradorRelatorio::abre(Consulta &consulta, ConexaoFirebird &conexao, Dialogo &dialogo)
+void GeradorRelatorio::abre(Consulta &consulta, Dialogo &dialogo)
 {
-    // Connected here, so that whatever runs on connecting runs on this thread.
-    conexao.anexo();
-    auto abertura = std::async(std::launch::async, [&consulta] { consulta.abre(); });
-    while (abertura.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-        dialogo.processaEventos();
-    abertura.get();
+    consulta.abreEsperando([&dialogo] { dialogo.processaEventos(); });
 }

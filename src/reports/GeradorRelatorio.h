@@ -51,5 +51,5 @@ public:
     // Opens a query on a worker thread while Dialogo lets the window paint
     // (a query that sorts a year's rows hands its first row over seconds
     // later); its error, if any, is thrown here.
-    static void abre(Consulta &consulta, ConexaoFirebird &conexao, Dialogo &dialogo);
+    static void abre(Consulta &consulta, Dialogo &dialogo);
 };

@@ -120,7 +120,7 @@ ResultadoRelatorio RelatorioUnidades::gera(ConexaoFirebird &conexao, const QStri
     q.parametro(1, sagres.toLongLong());
     q.parametro(2, unidade);
     q.parametro(3, sagres.toLongLong());
-    abre(q, conexao, dialogo);
+    abre(q, dialogo);
     while (q.proximo()) {
         QVariantList linha;
         for (int c = 0; c < 7; ++c)

@@ -19,8 +19,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <chrono>
-#include <future>
 
 namespace {
 
@@ -248,13 +246,8 @@ void ExportacaoSagres::abreSemPrenderJanela(Consulta &q)
     // A query that sorts or groups a large month's rows hands over its first
     // row only when the engine has read them all, seconds later: it is opened
     // on a worker thread while this one keeps the window painted and
-    // "Cancelar" clickable. The connection is made here, so that whatever
-    // runs on connecting runs on this thread.
-    m_conexao.anexo();
-    auto abertura = std::async(std::launch::async, [&q] { q.abre(); });
-    while (abertura.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-        mantemJanela();
-    abertura.get(); // the open's error, if any, surfaces here
+    // "Cancelar" clickable.
+    q.abreEsperando([this] { mantemJanela(); });
 }
 
 void ExportacaoSagres::executaSoConsulta(const Gerador &g)

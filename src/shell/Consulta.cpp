@@ -6,6 +6,8 @@
 #include "shell/Transacao.h"
 
 #include <cstring>
+#include <chrono>
+#include <future>
 
 using namespace Firebird;
 
@@ -328,6 +330,15 @@ QByteArray Consulta::montaEntrada(EstadoFb &st, IMessageMetadata *&meta)
         }
     }
     return buffer;
+}
+
+void Consulta::abreEsperando(const std::function<void()> &enquantoEspera)
+{
+    m_conexao.anexo(); // whatever runs on connecting runs on this thread
+    auto abertura = std::async(std::launch::async, [this] { abre(); });
+    while (abertura.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        enquantoEspera();
+    abertura.get();
 }
 
 void Consulta::abre()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace Firebird {
@@ -49,6 +50,11 @@ public:
     void parametro(const QString &nome, const QVariant &valor);
 
     void abre();
+    // Opens on a worker thread and calls `enquantoEspera` every 50 ms until
+    // the first row is ready (a query that sorts a year's rows hands it over
+    // seconds later), so that a window keeps painting; the open's error, if
+    // any, is thrown here. The connection is made on the calling thread.
+    void abreEsperando(const std::function<void()> &enquantoEspera);
     bool proximo();
     void fecha();
     bool aberta() const { return m_aberta; }

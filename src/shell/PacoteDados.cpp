@@ -74,17 +74,6 @@ bool cabe(qlonglong n, Tipo t)
     }
 }
 
-// Amounts are written with as many decimals as they have (up to four).
-QString textoMoeda(const Moeda &m)
-{
-    QString s = m.texto(Moeda::CASAS);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
-}
-
 QString textoReal(double d)
 {
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
@@ -161,7 +150,8 @@ QString paraArquivo(const QVariant &v, Tipo t)
         return textoReal(v.toDouble());
     case Tipo::Dinheiro:
     case Tipo::Decimal:
-        return textoMoeda(v.value<Moeda>());
+        // As many decimals as the amount has (up to four).
+        return TextoDoValor(QVariant::fromValue(v.value<Moeda>()), FormaTexto::Arquivo);
     case Tipo::Data:
         return v.toDate().toString(QStringLiteral("yyyyMMdd"));
     case Tipo::DataHora:
