@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sagres/ConversaExportacao.h"
+#include "sagres/EstadoExecucao.h"
 #include "sagres/Gerador.h"
 #include "sagres/LogErrosSagres.h"
 #include "sagres/TabelaArquivos.h"
@@ -18,25 +20,6 @@
 class ConexaoFirebird;
 class Dialogo;
 class Relatorio;
-
-// What the person chose for a run (the export window's boxes, or the
-// options of `lumar-cli export`).
-struct OpcoesExportacao
-{
-    QString referencia;      // "01".."13" (the first two characters of the reference box), "==" or ""
-    QString referenciaTexto; // the reference item as shown ("03 - Março"), for the error report
-    QString empresa;         // entity code as typed
-    QString unidade;         // managing-unit code as typed
-    QString caminho;         // output folder, ending with the separator
-    bool naoExportarIniciais = false; // chINICIAL
-    bool exportarElenco = false;      // chElenco
-    bool somentePrefeitura = false;   // rzChEmpresa (ticked and shown)
-
-    // The two boxes as the reference presets them: for January the initial
-    // files go and the chart of accounts is filled; for the other months and
-    // for "13", the reverse.
-    void aplicaReferencia(const QString &mes);
-};
 
 // The state of a status-list entry; shown and stored as "0" to "3".
 enum class EstadoArquivo {
@@ -71,17 +54,6 @@ struct ProgressoExportacao
 // A stop request honoured after a file (raised by the contract, caught by the run).
 struct AbortoSilencioso
 {
-};
-
-// One answer that ends the run; a command line uses it to answer "stop" or
-// "continue" without knowing each question. The run tells the dialogue
-// before every question or choice, when the dialogue implements this.
-class RespostaQuePara
-{
-public:
-    virtual ~RespostaQuePara() = default;
-    // For a yes/no question: 1 = yes, 0 = no; for a choice: the button index.
-    virtual void proximaRespostaQuePara(int resposta) = 0;
 };
 
 // The SAGRES export run: the checks, the preparation, the generators in the
@@ -156,19 +128,26 @@ public:
     // freezing the window (on a worker thread when there is a window).
     void abreSemPrenderJanela(Consulta &q);
 
-    // Run state read by the generators.
-    QString ano;
-    QString sDtIni;
-    QString sDtFim;
-    QDate DtFim;
-    QString PREFIXO;
-    QString CaminhoTXT;
-    QString zeros = QStringLiteral("000000");
-    QString TipoNEMPG = QStringLiteral("P");
-    QString FILTRO_EMPRESA;
-    QString FILTRO_EMPRESA_IN;
+    // The run's state, built by the checks (steps 1 to 24) and read by the
+    // generators; a test sets it directly.
+    const EstadoExecucao &execucao() const { return m_execucao; }
+    void defineExecucao(const EstadoExecucao &estado) { m_execucao = estado; }
+    // The pieces of it the generators read most.
+    QString ano() const { return m_execucao.ano(); }
+    QString sDtIni() const { return m_execucao.literalInicio(); }
+    QString sDtFim() const { return m_execucao.literalFim(); }
+    const QDate &DtFim() const { return m_execucao.fim(); }
+    QString PREFIXO() const { return m_execucao.prefixo(); }
+    // The output folder followed by the prefix: a file's path less its name.
+    QString CaminhoTXT() const { return opcoes.caminho + PREFIXO(); }
+    const QString &TipoNEMPG() const { return m_execucao.formatoEmpenho(); }
+    // " AND (TABEMPRESA.EMPRESA IN (...)) ", with " OR ... IS NULL" for a
+    // run of the whole unit.
+    QString FILTRO_EMPRESA() const { return m_execucao.filtroNaColuna(QStringLiteral("TABEMPRESA.EMPRESA")); }
+
     bool ARQUIVOEXPORTAR = false;
     bool Parar = false;
+    // What the person chose, the codes as the checks accepted them.
     OpcoesExportacao opcoes;
     ConexaoFirebird &conexao() const { return m_conexao; }
 
@@ -191,39 +170,17 @@ public:
     // The error-log report ("Imprimir Erros").
     Relatorio relatorioErros() const;
 
-
-    // Texts of the checks used more than once.
-    static const QString TITULO_INTERROMPIDO;
-
 private:
-    bool verificacoes();
-    bool carregaTabelasTribunal();
-    bool verificaUnidadesRestos(bool perguntar);
-    bool verificaCadastros();
-    bool verificaRateio();
-    bool verificaCheques();
-    bool verificaDiario();
-    bool verificaRestosNoExercicio();
-    void verificaTotais();
-    bool verificaBalancetes();
-    bool verificaContasDuplicadas();
     void prepara();
     void gera();
     void resultadoJaneiro();
 
-    bool pergunta(const QString &texto, const QString &titulo, bool simPara);
-    int escolha(const QString &texto, const QString &titulo, const QStringList &botoes, int quePara);
-    void aviso(const QString &texto, const QString &titulo = QStringLiteral("Atenção"));
-    void info(const QString &texto, const QString &titulo = QStringLiteral("Atenção"));
-    void imprime(const Relatorio &relatorio);
-    void cabecalho(Relatorio &relatorio) const;
     void avisaProgresso(bool forcar);
 
-    QString texto(const QString &sql) const;
-    bool existe(const QString &sql) const;
 
     ConexaoFirebird &m_conexao;
     Dialogo &m_dialogo;
+    ConversaExportacao m_conversa;
     QList<LinhaArquivo> m_tabela;
     QList<EntradaStatus> m_status;
     QList<ConsultaMedida> m_consultas;
@@ -235,7 +192,7 @@ private:
     LogErrosSagres m_log;
     QStringList m_semGerador;
     QString m_arquivoAtual;
-    QString m_tipoEmpresa;
+    EstadoExecucao m_execucao;
     ProgressoExportacao m_progresso;
     QElapsedTimer m_relogio;
 };

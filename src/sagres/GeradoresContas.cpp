@@ -113,12 +113,9 @@ Gerador ElencoContas(ExportacaoSagres &e)
         NivelConta nivel;
     };
     auto s = std::make_shared<Estado>();
-    const QString ano = e.ano;
+    const QString ano = e.ano();
 
     Gerador g;
-    g.numero = 6;
-    g.arquivo = QStringLiteral("ElencoContas.txt");
-    g.legenda = QStringLiteral("6. ELENCO CONTA CONTABIL");
     g.consulta = [](const ExportacaoSagres &x) {
         // Filled only when "Exportar Elenco Contábil" is ticked; otherwise the
         // query finds nothing and the file is left empty (state "3").
@@ -168,9 +165,6 @@ Gerador ElencoContas(ExportacaoSagres &e)
 Gerador CadastroContas(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 7;
-    g.arquivo = QStringLiteral("CadastroContas.txt");
-    g.legenda = QStringLiteral("7. CADASTRO DE CONTA BANCÁRIA");
     g.consulta = [](const ExportacaoSagres &e) {
         QString sql = QStringLiteral(
                           "SELECT  DESCON.CONTA, DESCON.BANCO, DESCON.AGENCIA, DESCON.RECUR,  DESCON.BALCO_TCE, "
@@ -180,8 +174,8 @@ Gerador CadastroContas(ExportacaoSagres &)
                       + e.filtroEmpresa(QStringLiteral("DESCON"));
         // January sends every account; the other months only the accounts
         // opened in the month.
-        if (e.opcoes.referencia != u"01")
-            sql += QStringLiteral(" AND DESCON.DT_INSERIR BETWEEN %1 AND %2 ").arg(e.sDtIni, e.sDtFim);
+        if (e.execucao().referencia() != u"01")
+            sql += QStringLiteral(" AND DESCON.DT_INSERIR BETWEEN %1 AND %2 ").arg(e.sDtIni(), e.sDtFim());
         return sql + QStringLiteral(" ORDER BY DESCON.EMPRESA, DESCON.CONTA");
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
@@ -235,9 +229,6 @@ Gerador ConciliacaoBancaria(ExportacaoSagres &)
     auto sequencia = std::make_shared<int>(0);
 
     Gerador g;
-    g.numero = 29;
-    g.arquivo = QStringLiteral("ConciliacaoBancaria.txt");
-    g.legenda = QStringLiteral("29. CONCILIACAOBANCARIA");
     g.antes = [sequencia] { *sequencia = 0; };
     g.consulta = [](const ExportacaoSagres &e) {
         return QStringLiteral(
@@ -249,7 +240,7 @@ Gerador ConciliacaoBancaria(ExportacaoSagres &)
                    "WHERE (NOT B.BALCO LIKE '3111%' OR B.BALCO IS NULL) "
                    "AND A.DTLAN >= %1 AND A.DTLAN <= %2 "
                    "AND (((A.GRUPO > 0) AND (A.GRUPO < 5)) AND (CAST((A.CREDI+A.DEBIT) AS NUMERIC(14,2)) <> 0)) ")
-                   .arg(e.sDtIni, e.sDtFim)
+                   .arg(e.sDtIni(), e.sDtFim())
                + e.filtroEmpresa(QStringLiteral("B")) + QStringLiteral(" ORDER BY A.CONTA, A.DTLAN, A.GRUPO DESC");
     };
     // The sequence runs over the whole file, not per account.
@@ -286,10 +277,6 @@ Gerador ConciliacaoBancaria(ExportacaoSagres &)
 Gerador SaldoInicial(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 30;
-    g.arquivo = QStringLiteral("SaldoInicial.txt");
-    g.legenda = QStringLiteral("30. SALDOINICIAL");
-    g.inicial = true;
     // The bank accounts, then one row per cash ledger code.
     g.consulta = [](const ExportacaoSagres &e) {
         const QString entidades = e.filtroEmpresa(QStringLiteral("A"));
@@ -317,9 +304,6 @@ Gerador SaldoInicial(ExportacaoSagres &)
 Gerador SaldoMensal(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 31;
-    g.arquivo = QStringLiteral("SaldoMensal.txt");
-    g.legenda = QStringLiteral("31. SALDOMENSAL");
     // One row per bank account with its cash-book balance at the end of the
     // month, then one row with the total of all cash accounts (only when
     // there is a cash account). The balances come from one pass over the
@@ -329,7 +313,7 @@ Gerador SaldoMensal(ExportacaoSagres &)
         const QString saldos = QStringLiteral(
                                    "LEFT JOIN (SELECT B.CONTA, SUM(B.CREDI) AS CREDI, SUM(B.DEBIT) AS DEBIT FROM ORDCAI B "
                                    "WHERE B.DTLAN <= %1 GROUP BY B.CONTA) S ON S.CONTA = X.CONTA ")
-                                   .arg(e.sDtFim);
+                                   .arg(e.sDtFim());
         return QStringLiteral("SELECT 1 AS ORDEM, X.CONTA, X.BALCO, X.CLASSPI, "
                               "(COALESCE(S.CREDI, 0) - COALESCE(S.DEBIT, 0)) AS VALOR "
                               "FROM (SELECT DISTINCT A.CONTA, A.BALCO, A.CLASSPI  FROM DESCON A "
@@ -359,32 +343,17 @@ Gerador SaldoMensal(ExportacaoSagres &)
 // ---------------------------------------------------------------------------
 // 45. SaldosContasContabeis
 
-// The entities of the run's filter as its hint names them ("1,3").
-QString entidadesDoFiltro(const QString &filtro)
-{
-    const QString marca = QStringLiteral("AND (TABEMPRESA.EMPRESA IN (");
-    const int i = int(filtro.indexOf(marca));
-    if (i < 0)
-        return QString();
-    const int inicio = i + int(marca.size());
-    const int fim = int(filtro.indexOf(QLatin1Char(')'), inicio));
-    return filtro.mid(inicio, fim < 0 ? -1 : fim - inicio).trimmed();
-}
-
 Gerador SaldosContasContabeis(ExportacaoSagres &e)
 {
     const QString solucao =
-        QStringLiteral("VERIFIQUE OS SALDOS DESSA CONTA PARA AS ENTIDADES ( ") + entidadesDoFiltro(e.FILTRO_EMPRESA) + QStringLiteral(" )");
+        QStringLiteral("VERIFIQUE OS SALDOS DESSA CONTA PARA AS ENTIDADES ( ") + e.execucao().codigosEntidades() + QStringLiteral(" )");
 
     Gerador g;
-    g.numero = 45;
-    g.arquivo = QStringLiteral("SaldosContasContabeis.txt");
-    g.legenda = QStringLiteral("45. SALDOS DAS CONTAS CONTÁBEIS");
     g.consulta = [](const ExportacaoSagres &x) {
         const QString de = QStringLiteral("FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON A.BALCO = B.BALCO "
                                           "INNER JOIN TABEMPRESA C ON C.EMPRESA = A.UG WHERE (B.ESCRITURACAO = 'S') ")
                            + x.filtroNaColuna(QStringLiteral("A.UG"));
-        if (x.opcoes.referencia == u"13")
+        if (x.execucao().referencia() == u"13")
             // The closing: the opening balance of the closing entries (month
             // 13), the movements of both closing months, the balance after
             // the result entries (month 14).
@@ -400,7 +369,7 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
         return QStringLiteral("SELECT A.MES, C.CODAUDESP, A.BALCO, SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, "
                               "SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, SUM(A.SALDO_FINAL) AS SALDO_FINAL, "
                               "B.D_C, B.TITCO ")
-               + de + QStringLiteral(" AND A.MES = '%1' ").arg(x.opcoes.referencia)
+               + de + QStringLiteral(" AND A.MES = '%1' ").arg(x.execucao().referencia())
                + QStringLiteral("GROUP BY A.MES, C.CODAUDESP, A.BALCO, B.D_C, B.TITCO ORDER BY A.BALCO, C.CODAUDESP");
     };
     g.valida = [solucao](const Consulta &q, ValidacaoLinha &v) {
@@ -444,7 +413,7 @@ Gerador SaldosContasContabeis(ExportacaoSagres &e)
 QString consultaContasCorrentes(const ExportacaoSagres &e, const QStringList &expressoes, bool abertura,
                                 const QString &inicio)
 {
-    const bool anual = e.opcoes.referencia == u"13";
+    const bool anual = e.execucao().referencia() == u"13";
     const QString movimento = anual ? QStringLiteral("  and (CONDIA_TCE.IE <= 34) ")
                                     : QStringLiteral(" AND ((CONDIA_TCE.IE > 1) and (CONDIA_TCE.IE < 32)) ");
     const QString tipo = QStringLiteral("TRIM(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4))");
@@ -454,7 +423,7 @@ QString consultaContasCorrentes(const ExportacaoSagres &e, const QStringList &ex
                          : QStringLiteral(" AND (CONDIA_TCE.DATAE < %1) ").arg(inicio);
         if (anual)
             return QStringLiteral(" AND (CONDIA_TCE.IE >= 32) ") + (semCodigo ? movimento : QString());
-        return QStringLiteral(" AND (CONDIA_TCE.DATAE >= %1) AND (CONDIA_TCE.DATAE <= %2) ").arg(inicio, e.sDtFim)
+        return QStringLiteral(" AND (CONDIA_TCE.DATAE >= %1) AND (CONDIA_TCE.DATAE <= %2) ").arg(inicio, e.sDtFim())
                + movimento;
     };
     QString contaCorrente = QStringLiteral("CASE ") + tipo;
@@ -545,20 +514,17 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
 {
     // The stored balances' month: the annual closing keeps its own ("14"),
     // apart from December's.
-    const QString mes = e.opcoes.referencia == u"13" ? QStringLiteral("14") : e.opcoes.referencia;
+    const QString mes = e.execucao().referencia() == u"13" ? QStringLiteral("14") : e.execucao().referencia();
 
     Gerador g;
-    g.numero = 46;
-    g.arquivo = QStringLiteral("SaldosContasCorrentes.txt");
-    g.legenda = QStringLiteral("46. SALDOS DAS CONTAS CORRENTES");
     // Works out the month's balances by current account and replaces the
     // month's rows of TCEPE_SALDO_CC with them in one transaction: the old
     // rows go only when the new ones are all in; any failure leaves the
     // table as it was. The file is then written from the stored rows.
     g.antes = [&e, mes] {
         static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
-        if (!digitos.match(e.opcoes.unidade).hasMatch())
-            throw ErroConversao(QStringLiteral("A Unidade Gestora (%1) não é um código numérico!").arg(e.opcoes.unidade));
+        if (!digitos.match(e.execucao().unidade()).hasMatch())
+            throw ErroConversao(QStringLiteral("A Unidade Gestora (%1) não é um código numérico!").arg(e.execucao().unidade()));
         const IPCASP *pcasp = Tdm::existe() ? Tdm::dm().FPCASP.get() : nullptr;
         if (!pcasp)
             throw ErroLumar(QStringLiteral("O PCASP não foi iniciado: o arquivo SaldosContasCorrentes.txt não pode ser gerado."));
@@ -569,9 +535,9 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         // January (and the closing) open with the entries of 1 January: the
         // period starts on the 2nd. Local to this file: the run's own start
         // date is left as it is.
-        const QString inicio = e.opcoes.referencia == u"01" || e.opcoes.referencia == u"13"
-                                   ? QStringLiteral("'02.01.") + e.ano + QLatin1Char('\'')
-                                   : e.sDtIni;
+        const QString inicio = e.execucao().referencia() == u"01" || e.execucao().referencia() == u"13"
+                                   ? QStringLiteral("'02.01.") + e.ano() + QLatin1Char('\'')
+                                   : e.sDtIni();
 
         struct Abertura
         {
@@ -584,16 +550,16 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         for (const SomaContaCorrente &s : somaContasCorrentes(e, t, consultaContasCorrentes(e, expressoes, true, inicio)))
             aberturas.insert(chave(s), {s.debito - s.credito, s.dc});
         Consulta apaga(t, QStringLiteral("DELETE FROM TCEPE_SALDO_CC WHERE EMPRESA = ? AND EXERCICIO = ? AND MES = ?"));
-        apaga.parametro(0, e.opcoes.unidade.toLongLong());
-        apaga.parametro(1, e.ano);
+        apaga.parametro(0, e.execucao().unidade().toLongLong());
+        apaga.parametro(1, e.ano());
         apaga.parametro(2, mes);
         apaga.executa();
         Consulta insere(t, QStringLiteral(
                                "INSERT INTO TCEPE_SALDO_CC (EMPRESA, EXERCICIO, MES, BALCO, CONTACORRENTE, SALDO_INICIAL, "
                                "SALDO_INICIAL_DC, DEBITO, CREDITO, SALDO_FINAL, SALDO_FINAL_DC, DEBITO_ENCER, CREDITO_ENCER) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"));
-        insere.parametro(0, e.opcoes.unidade.toLongLong());
-        insere.parametro(1, e.ano);
+        insere.parametro(0, e.execucao().unidade().toLongLong());
+        insere.parametro(1, e.ano());
         insere.parametro(2, mes);
         for (const SomaContaCorrente &m : somaContasCorrentes(e, t, consultaContasCorrentes(e, expressoes, false, inicio))) {
             const auto a = aberturas.constFind(chave(m));
@@ -617,7 +583,7 @@ Gerador SaldosContasCorrentes(ExportacaoSagres &e)
         return QStringLiteral("SELECT BALCO, CONTACORRENTE, SALDO_INICIAL, SALDO_INICIAL_DC, DEBITO, CREDITO, SALDO_FINAL, "
                               "SALDO_FINAL_DC FROM TCEPE_SALDO_CC WHERE EMPRESA = %1 AND EXERCICIO = %2 AND MES = %3 "
                               "ORDER BY BALCO, CONTACORRENTE")
-            .arg(QString::number(x.opcoes.unidade.toLongLong()), aspas(x.ano), aspas(mes));
+            .arg(QString::number(x.execucao().unidade().toLongLong()), aspas(x.ano()), aspas(mes));
     };
     g.layout = {
         CampoLayout::zeros(),

@@ -23,7 +23,7 @@ const QString TABELA_SUBELEMENTOS = QStringLiteral("TCEPE_SUBELEMDESP_2015.XML")
 CampoLayout empenho(const ExportacaoSagres *e, const QString &coluna = QStringLiteral("NEMPG"))
 {
     return CampoLayout::regraPropria(7, [e, coluna](const Consulta &q) {
-        return CodigoNumerico(ExportacaoSagres::FormataEmpenho(q.texto(coluna), e->TipoNEMPG), 7);
+        return CodigoNumerico(ExportacaoSagres::FormataEmpenho(q.texto(coluna), e->TipoNEMPG()), 7);
     });
 }
 
@@ -121,7 +121,7 @@ void validaEmpenho(const ExportacaoSagres &e, TabelasEmpenho &t, LinhaEmpenho &l
         // The court asks for the creditor's CPF or CNPJ from 2011 on; before,
         // a creditor without one was sent as fourteen nines.
         if (semDocumento) {
-            if (e.ano.toInt() >= 2011)
+            if (e.ano().toInt() >= 2011)
                 v.erro(EMPENHOS, ExportacaoSagres::VAZIO(q.texto(QStringLiteral("CODIF"))),
                        QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
                        QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
@@ -189,7 +189,7 @@ LayoutRegistro layoutAlteracao(const ExportacaoSagres &e)
     const ExportacaoSagres *run = &e;
     return {
         CampoLayout::zeros(),
-        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
+        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano(); }),
         CampoLayout::unidade(),
         empenho(run, QStringLiteral("NUMEST")),
         empenho(run),
@@ -324,9 +324,6 @@ Gerador Empenhos(ExportacaoSagres &e)
     auto tabelas = std::make_shared<TabelasEmpenho>();
     const ExportacaoSagres *run = &e;
     Gerador g;
-    g.numero = 14;
-    g.arquivo = QStringLiteral("Empenhos.txt");
-    g.legenda = QStringLiteral("14. EMPENHOS ");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral(
                    "SELECT DISTINCT B.CODLO AS UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, "
@@ -385,9 +382,6 @@ Gerador Empenhos(ExportacaoSagres &e)
 Gerador EmpenhoEstorno(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 15;
-    g.arquivo = QStringLiteral("EmpenhoEstorno.txt");
-    g.legenda = QStringLiteral("15. EMPENHO ESTORNO ");
     g.consulta = [](const ExportacaoSagres &x) {
         return consultaAlteracao(x, QStringLiteral("(SUM(A.VADEM)*-1)"), QStringLiteral("(A.VADEM < 0)  AND (B.EXTRA = 'N') "));
     };
@@ -400,9 +394,6 @@ Gerador EmpenhoEstorno(ExportacaoSagres &e)
 Gerador EmpenhoReforco(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 16;
-    g.arquivo = QStringLiteral("EmpenhoReforco.txt");
-    g.legenda = QStringLiteral("16. EMPENHO REFORÇO");
     g.consulta = [](const ExportacaoSagres &x) {
         return consultaAlteracao(x, QStringLiteral("SUM(A.VADEM)"),
                                  QStringLiteral("(A.VADEM > 0)  AND (A.REFORCO = 'S')  AND (B.EXTRA = 'N') "));
@@ -416,9 +407,6 @@ Gerador EmpenhoReforco(ExportacaoSagres &e)
 Gerador Liquidacao(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 17;
-    g.arquivo = QStringLiteral("Liquidacao.txt");
-    g.legenda = QStringLiteral("17. LIQUIDACAO ");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT B.CODLO AS UNIDADE, P.NEMPG, A.NUMSUB, A.DATAE, A.PRODU, "
                               "(B.VINGRUPO||B.VINCODIGO) AS VINCODIGO_TCE, SUM(A.VADEM) AS VADEM "
@@ -435,7 +423,7 @@ Gerador Liquidacao(ExportacaoSagres &e)
     const ExportacaoSagres *run = &e;
     g.layout = {
         CampoLayout::zeros(),
-        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
+        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano(); }),
         CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
@@ -455,9 +443,6 @@ Gerador Liquidacao(ExportacaoSagres &e)
 Gerador Pagamentos(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 18;
-    g.arquivo = QStringLiteral("Pagamentos.txt");
-    g.legenda = QStringLiteral("18. PAGAMENTOS ");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT CAST(T.CODLO AS VARCHAR(8)) AS UNIDADE, CAST(A.NEMPG AS INTEGER) AS NEMPG, "
                               "CAST(A.NUMSUB AS INTEGER) AS NUMSUB, CAST(A.DTLAN AS DATE) AS DTLAN "
@@ -478,7 +463,7 @@ Gerador Pagamentos(ExportacaoSagres &e)
     const ExportacaoSagres *run = &e;
     g.layout = {
         CampoLayout::zeros(),
-        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
+        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano(); }),
         CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
@@ -491,9 +476,6 @@ Gerador Pagamentos(ExportacaoSagres &e)
 Gerador ItemPagamento(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 19;
-    g.arquivo = QStringLiteral("ItemPagamento.txt");
-    g.legenda = QStringLiteral("19. ITENS DOS PAGAMENTOS ");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.CONTA, A.CHEQN, E.BANCO, E.AGENCIA, "
                               "(B.VINGRUPO||B.VINCODIGO) AS VINCODIGO_TCE, E.CLASSPI, A.ITEM, E.BALCO, "
@@ -506,7 +488,7 @@ Gerador ItemPagamento(ExportacaoSagres &e)
     const ExportacaoSagres *run = &e;
     g.layout = {
         CampoLayout::zeros(),
-        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
+        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano(); }),
         CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
@@ -531,9 +513,6 @@ Gerador ItemPagamento(ExportacaoSagres &e)
 Gerador Retencao(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 20;
-    g.arquivo = QStringLiteral("Retencao.txt");
-    g.legenda = QStringLiteral("20. RETENCAO ");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT T.CODLO AS UNIDADE, B.NEMPG, COALESCE(A.NUMSUB, 1) AS NUMSUB, "
                               "CASE SUBSTRING(D.CODRE FROM 1 FOR 7)    WHEN '1113.05' THEN '1'    WHEN '1112.04' THEN '2'    "
@@ -544,7 +523,7 @@ Gerador Retencao(ExportacaoSagres &e)
     const ExportacaoSagres *run = &e;
     g.layout = {
         CampoLayout::zeros(),
-        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano; }),
+        CampoLayout::regraPropria(4, [run](const Consulta &) { return run->ano(); }),
         CampoLayout::unidade(),
         empenho(run),
         CampoLayout::codigo(7, QStringLiteral("NUMSUB")),
@@ -558,9 +537,6 @@ Gerador Retencao(ExportacaoSagres &e)
 Gerador PagamentoEstorno(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 33;
-    g.arquivo = QStringLiteral("PagamentoEstorno.txt");
-    g.legenda = QStringLiteral("33. PAGAMENTO ESTORNO");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT B.DATAE AS DTEMP, C.CODLO AS UNIDADE, A.NEMPG, A.NUMSUB, A.DTLAN, "
                               "(SUM(A.VALOR)*-1) AS VALOR ")
@@ -576,9 +552,6 @@ Gerador PagamentoEstorno(ExportacaoSagres &e)
 Gerador LiquidacaoEstorno(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 34;
-    g.arquivo = QStringLiteral("LiquidacaoEstorno.txt");
-    g.legenda = QStringLiteral("34. LIQUIDACAO ESTORNO");
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DISTINCT B.CODLO AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG, A.NUMSUB, A.DATAE AS DTLIQ, "
                               "SUM(A.VADEM*-1) AS VALOR "

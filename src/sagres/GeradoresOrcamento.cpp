@@ -107,10 +107,6 @@ Gerador Orcamento(ExportacaoSagres &e)
     auto estado = std::make_shared<Estado>();
 
     Gerador g;
-    g.numero = 1;
-    g.arquivo = QStringLiteral("Orcamento.txt");
-    g.legenda = QStringLiteral("1. ORCAMENTO");
-    g.inicial = true;
     g.fimDeLinha = false;
     // Only the first plan row in force is sent, with the first budget law
     // and guidelines law found (a register left with two of them must not
@@ -125,7 +121,7 @@ Gerador Orcamento(ExportacaoSagres &e)
             "AS DTVIGENCIA_LDO "
             "FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' AND P.MODULO = 'PPA'");
     };
-    const QString ano = e.ano;
+    const QString ano = e.ano();
     g.valida = [estado, ano](const Consulta &q, ValidacaoLinha &v) {
         estado->achou = true;
         const QString ppa = QStringLiteral("PPA/LDO");
@@ -180,9 +176,6 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
     ConexaoFirebird *conexao = &e.conexao();
 
     Gerador g;
-    g.numero = 2;
-    g.arquivo = QStringLiteral("UnidadeOrcamentaria.txt");
-    g.legenda = QStringLiteral("2. UNIDADE ORCAMENTARIA");
     // The unit's own record, looked up per unit with the code bound.
     g.antes = [estado, conexao] {
         estado->unidade = std::make_unique<Consulta>(
@@ -190,8 +183,8 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
     };
     g.consulta = [](const ExportacaoSagres &x) {
         const QString data = x.janeiro() ? QString()
-                                        : QStringLiteral(" AND (T.DT_INSERIR >= ") + x.sDtIni
-                                              + QStringLiteral(" AND T.DT_INSERIR<= ") + x.sDtFim + QStringLiteral(")");
+                                        : QStringLiteral(" AND (T.DT_INSERIR >= ") + x.sDtIni()
+                                              + QStringLiteral(" AND T.DT_INSERIR<= ") + x.sDtFim() + QStringLiteral(")");
         const QString entidades = x.filtroEmpresa(QStringLiteral("D"));
         const QString colunas = QStringLiteral("COALESCE(SUBSTRING(T.NOME FROM 1 FOR 60), '') AS NOME, "
                                                "CAST(COALESCE(E.CODAUDESP, '0') AS INTEGER) AS CODAUDESP ");
@@ -209,7 +202,7 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
                                 "WHERE (NOT E.EMPRESA IS NULL) AND (COALESCE(P.CODLO_ANT, '') <> '')")
                + entidades + data
                + QStringLiteral(" UNION SELECT DISTINCT P.CODLO_ANT AS UNIDADE, ") + colunas
-               + QStringLiteral("FROM CALCULA_APAGAR(") + x.sDtIni
+               + QStringLiteral("FROM CALCULA_APAGAR(") + x.sDtIni()
                + QStringLiteral(") C "
                                 "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
                                 "INNER JOIN DESPES P ON P.PKEMP = C.PKEMP "
@@ -257,13 +250,10 @@ Gerador UnidadeOrcamentaria(ExportacaoSagres &e)
 Gerador Programas(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 3;
-    g.arquivo = QStringLiteral("Programas.txt");
-    g.legenda = QStringLiteral("3. PROGRAMAS");
     g.consulta = [](const ExportacaoSagres &x) {
         const QString data = x.janeiro() ? QString()
-                                        : QStringLiteral(" WHERE (A.DT_INSERIR >= ") + x.sDtIni
-                                              + QStringLiteral(" AND A.DT_INSERIR<= ") + x.sDtFim + QStringLiteral(")");
+                                        : QStringLiteral(" WHERE (A.DT_INSERIR >= ") + x.sDtIni()
+                                              + QStringLiteral(" AND A.DT_INSERIR<= ") + x.sDtFim() + QStringLiteral(")");
         return QStringLiteral("SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS FROM TABPROGRAMA A "
                               "LEFT JOIN PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ")
                + data;
@@ -299,13 +289,10 @@ Gerador Programas(ExportacaoSagres &)
 Gerador Acao(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 4;
-    g.arquivo = QStringLiteral("Acao.txt");
-    g.legenda = QStringLiteral("4. AÇÃO");
     g.consulta = [](const ExportacaoSagres &x) {
         const QString data = x.janeiro() ? QString()
-                                        : QStringLiteral(" WHERE (TABPROJATIV.DT_INSERIR >= ") + x.sDtIni
-                                              + QStringLiteral(" AND TABPROJATIV.DT_INSERIR<= ") + x.sDtFim
+                                        : QStringLiteral(" WHERE (TABPROJATIV.DT_INSERIR >= ") + x.sDtIni()
+                                              + QStringLiteral(" AND TABPROJATIV.DT_INSERIR<= ") + x.sDtFim()
                                               + QStringLiteral(")");
         return QStringLiteral("SELECT DISTINCT TABPROJATIV.PROJATIV, TABPROJATIV.NOME, ")
                + tipoAcao(QStringLiteral("TABPROJATIV.TIPO"), true)
@@ -336,7 +323,7 @@ QString filtroDotacao(const ExportacaoSagres &x)
 {
     if (x.janeiro())
         return QStringLiteral(" AND (D.EXTRA = 'N') ");
-    return QStringLiteral(" AND (D.DT_INSERIR>= ") + x.sDtIni + QStringLiteral(" AND D.DT_INSERIR<= ") + x.sDtFim
+    return QStringLiteral(" AND (D.DT_INSERIR>= ") + x.sDtIni() + QStringLiteral(" AND D.DT_INSERIR<= ") + x.sDtFim()
            + QStringLiteral(") AND (D.EXTRA = 'N') ");
 }
 
@@ -362,9 +349,6 @@ Gerador Dotacao(ExportacaoSagres &e)
     ConexaoFirebird *conexao = &e.conexao();
 
     Gerador g;
-    g.numero = 5;
-    g.arquivo = QStringLiteral("Dotacao.txt");
-    g.legenda = QStringLiteral("5. DOTAÇÃO");
     g.antes = [estado, run] { estado->elementos.carrega(*run); };
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT T.CODLO AS UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.CATEGORIA, "
@@ -401,7 +385,7 @@ Gerador Dotacao(ExportacaoSagres &e)
         }
         q.fecha();
     };
-    const QString ano = e.ano;
+    const QString ano = e.ano();
     g.layout = {
         CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
@@ -437,9 +421,6 @@ const QString SEM_73329900 =
 Gerador RelacionamentoReceitaOrcamentaria(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 8;
-    g.arquivo = QStringLiteral("RelacionamentoReceitaOrcamentaria.txt");
-    g.legenda = QStringLiteral("8. RELACIONAMENTO RECEITA ORÇAMENTÁRIA");
     g.marcaExportar = false;
     g.consulta = [](const ExportacaoSagres &x) {
         // Without the opening files, only the items that received a budget
@@ -447,7 +428,7 @@ Gerador RelacionamentoReceitaOrcamentaria(ExportacaoSagres &)
         if (x.opcoes.naoExportarIniciais)
             return QStringLiteral("SELECT   R.CODRE,   T.NOMRE,   SUBSTRING(T.CODRE_ORIGEM FROM 1 FOR 10) AS CODRE_ORIGEM "
                                   "FROM RECDIS R INNER JOIN RECTAB T ON T.CODRE  = R.CODRE WHERE (R.DT_INSERIR >= ")
-                   + x.sDtIni + QStringLiteral(" AND R.DT_INSERIR <= ") + x.sDtFim + QStringLiteral(") AND ")
+                   + x.sDtIni() + QStringLiteral(" AND R.DT_INSERIR <= ") + x.sDtFim() + QStringLiteral(") AND ")
                    + SEM_73329900.arg(QStringLiteral("SUBSTRING(T.CODRE_ORIGEM FROM 1 FOR 10)"));
         return QStringLiteral("SELECT X.CODRE, X.NOMRE, X.CODRE_ORIGEM FROM ("
                               "SELECT R.CODRE, R.NOMRE, SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 10) AS CODRE_ORIGEM "
@@ -485,15 +466,11 @@ Gerador RelacionamentoReceitaOrcamentaria(ExportacaoSagres &)
 Gerador PrevisaoReceita(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 11;
-    g.arquivo = QStringLiteral("PrevisaoReceita.txt");
-    g.legenda = QStringLiteral("11. RECEITA PREVISTA ");
-    g.inicial = true;
     g.consulta = [](const ExportacaoSagres &x) {
         const QString entidades = x.filtroEmpresa(QStringLiteral("E"));
         QString sql = QStringLiteral("SELECT DISTINCT SUBSTRING(COALESCE(A.N7,'') FROM 1 FOR 13) AS CODRE, E.CODAUDESP, "
                                      "SUM(COALESCE(A.ORCADA_INICIAL, 0)) AS TOTOR FROM RECEITA_NIVEL(")
-                      + x.sDtIni + QLatin1Char(',') + x.sDtFim
+                      + x.sDtIni() + QLatin1Char(',') + x.sDtFim()
                       + QStringLiteral(") A "
                                        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
                                        "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
@@ -516,7 +493,7 @@ Gerador PrevisaoReceita(ExportacaoSagres &e)
     };
     g.layout = {
         CampoLayout::zeros(),
-        CampoLayout::fixo(4, e.ano),
+        CampoLayout::fixo(4, e.ano()),
         campoReceita(QStringLiteral("CODRE")),
         CampoLayout::valor(16, QStringLiteral("TOTOR")),
         CampoLayout::codigo(6, QStringLiteral("CODAUDESP")),
@@ -579,9 +556,6 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
     const ExportacaoSagres *run = &e;
 
     Gerador g;
-    g.numero = 12;
-    g.arquivo = QStringLiteral("AtualizacaoOrcamentaria.txt");
-    g.legenda = QStringLiteral("12. ATUALIZACAO ORCAMENTARIA ");
     g.antes = [estado, run] { estado->elementos.carrega(*run); };
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT C.CODLO AS UNIDADE, C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, C.CREDITO, "
@@ -595,7 +569,7 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
                                 "INNER JOIN TABPROJATIV A ON A.PROJATIV = C.PROJATIV "
                                 "INNER JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO "
                                 "WHERE (B.DTLAN >= ")
-               + x.sDtIni + QStringLiteral(" AND B.DTLAN <= ") + x.sDtFim + QStringLiteral(") ")
+               + x.sDtIni() + QStringLiteral(" AND B.DTLAN <= ") + x.sDtFim() + QStringLiteral(") ")
                + x.filtroEmpresa(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY C.CODLO, C.FUNCAO, C.SUBFUNCAO, C.PROGRAMA, C.PROJATIV, C.CREDITO, B.DECRETO, "
                                 "B.IE, C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO, (C.VINGRUPO||C.VINCODIGO), A.TIPO "
@@ -605,7 +579,7 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
         estado->elemento = estado->elementos.confere(q, v);
         estado->tipo = tipoAlteracao(q.texto(QStringLiteral("IE")).trimmed(), !q.moeda(QStringLiteral("DOTAC")).zero(), q.moeda(QStringLiteral("VALOR")));
     };
-    const QString ano = e.ano;
+    const QString ano = e.ano();
     g.layout = {
         CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),
@@ -636,14 +610,11 @@ Gerador AtualizacaoOrcamentaria(ExportacaoSagres &e)
 Gerador NormaAtualizacao(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 13;
-    g.arquivo = QStringLiteral("NormaAtualizacao.txt");
-    g.legenda = QStringLiteral("13. NORMA ATUALIZAÇÃO ");
     // A decree without a law of its own was made under the budget law.
     g.consulta = [](const ExportacaoSagres &x) {
         return QStringLiteral("SELECT DECRETO, '1' AS TIPO_DECRETO, COALESCE(LEI, (SELECT FIRST 1 PARAMORC.LEI FROM "
                               "PARAMORC)) AS \"LEI\", DTLAN FROM CADDECRETO WHERE (DTLAN >= ")
-               + x.sDtIni + QStringLiteral(" AND DTLAN <= ") + x.sDtFim + QStringLiteral(")");
+               + x.sDtIni() + QStringLiteral(" AND DTLAN <= ") + x.sDtFim() + QStringLiteral(")");
     };
     g.valida = [](const Consulta &q, ValidacaoLinha &v) {
         if (q.texto(QStringLiteral("LEI")).trimmed().isEmpty())
@@ -651,7 +622,7 @@ Gerador NormaAtualizacao(ExportacaoSagres &e)
                    QStringLiteral("NUMERO DA LEI INVALIDO"),
                    QStringLiteral("INFORME NO MODULO CONTAS MENU DESPESA, 6-MONUTENCAO DE DOTACAO, 1-SUPLEMENTACAO"));
     };
-    const QString ano = e.ano;
+    const QString ano = e.ano();
     g.layout = {
         CampoLayout::zeros(),
         CampoLayout::fixo(4, ano),

@@ -105,13 +105,13 @@ QString consultaFornecedoresDoPeriodo(const ExportacaoSagres &e)
                          "INNER JOIN DESDIS D ON (D.FICHA = E.FICHA) "
                          "WHERE (E.DATAE <= %1) AND ((D.EXTRA = 'N') OR (D.BALCO LIKE '3211%')) AND (E.VADEM <> 0) %2 "
                          "AND (%3 OR (A.CODTIP IN ('01', '02'))) ")
-              .arg(e.sDtFim, e.filtroNaColuna(QStringLiteral("D.EMPRESA")), semFolha())
+              .arg(e.sDtFim(), e.filtroNaColuna(QStringLiteral("D.EMPRESA")), semFolha())
         + QStringLiteral("UNION ") + colunas
         + QStringLiteral("FROM DESFOR A "
                          "INNER JOIN CONDIA_TCE E ON (E.FORN_IDENT = A.AUDESP_NUMERO) "
                          "WHERE (E.DATAE BETWEEN %1 AND %2) %3 "
                          "AND ((NOT A.INSMF IS NULL) and (A.INSMF <> '')) ")
-              .arg(e.sDtIni, e.sDtFim, e.filtroNaColuna(QStringLiteral("E.UG")));
+              .arg(e.sDtIni(), e.sDtFim(), e.filtroNaColuna(QStringLiteral("E.UG")));
 }
 
 // A text cut to the register's column, as the register's dataset cuts it.
@@ -270,8 +270,8 @@ void GRAVA_Fornecedores(ExportacaoSagres &e, EstadoFornecedores &estado, const Q
 Gerador Fornecedores(ExportacaoSagres &e)
 {
     auto estado = std::make_shared<EstadoFornecedores>();
-    const QString referencia = e.mes() + QLatin1Char('.') + QString::number(e.DtFim.year());
-    const QString referenciaJaneiro = QStringLiteral("01.") + e.ano;
+    const QString referencia = e.mes() + QLatin1Char('.') + QString::number(e.DtFim().year());
+    const QString referenciaJaneiro = QStringLiteral("01.") + e.ano();
 
     Gerador g;
     g.numero = ARQ_FORNECEDORES;
@@ -333,9 +333,6 @@ const QString SOLUCAO_AGENTE = QStringLiteral("INFORME NESSE MODULO CADASTRO AUX
 Gerador AgentePolitico(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 36;
-    g.arquivo = QStringLiteral("AgentePolitico.txt");
-    g.legenda = QStringLiteral("36. AGENTE POLITICO");
     g.antes = [&e] {
         if (e.janeiro()
             && conta(e, QStringLiteral("SELECT COUNT(*) FROM TCEPI_AGENTEPOLITICO WHERE ((EXTRACT (MONTH FROM DATA)) = 01)")) == 0)
@@ -418,7 +415,7 @@ QString consultaMandatos(const ExportacaoSagres &e, const QString &tabela, bool 
                          "INNER JOIN DESPES P ON (P.PKEMP = C.PKEMP) "
                          "INNER JOIN TABUNIDADE T ON (T.CODLO = P.CODLO_ANT) "
                          "INNER JOIN TABEMPRESA E ON (E.EMPRESA = D.EMPRESA) ")
-              .arg(e.sDtIni)
+              .arg(e.sDtIni())
         + mandato
         + QStringLiteral("WHERE (D.BALCO LIKE '3211%') AND (C.VADEM > 0) AND (COALESCE(P.CODLO_ANT, '') <> '') ") + noMes;
 }
@@ -426,9 +423,6 @@ QString consultaMandatos(const ExportacaoSagres &e, const QString &tabela, bool 
 Gerador Ordenador(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 37;
-    g.arquivo = QStringLiteral("Ordenador.txt");
-    g.legenda = QStringLiteral("37. ORDENADOR");
     g.consulta = [](const ExportacaoSagres &e) { return consultaMandatos(e, QStringLiteral("TCEPI_ORDENADOR"), true); };
     g.layout = {
         CampoLayout::zeros(),
@@ -444,9 +438,6 @@ Gerador Ordenador(ExportacaoSagres &)
 Gerador Gestor(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 38;
-    g.arquivo = QStringLiteral("Gestor.txt");
-    g.legenda = QStringLiteral("38. GESTOR");
     g.consulta = [](const ExportacaoSagres &e) { return consultaMandatos(e, QStringLiteral("TCEPI_GESTOR"), false); };
     g.layout = {
         CampoLayout::zeros(),
@@ -473,9 +464,6 @@ const QString TECNICOS_ATIVOS = QStringLiteral("((ATIVO IS NULL) OR (ATIVO = 'S'
 Gerador TecnicoResponsavel(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 39;
-    g.arquivo = QStringLiteral("TecnicoResponsavel.txt");
-    g.legenda = QStringLiteral("39. TÉCNICO RESPONSÁVEL");
     g.antes = [&e] {
         if (e.janeiro() && conta(e, QStringLiteral("SELECT COUNT(*) FROM TCEPI_RESPOSANVEL WHERE ") + TECNICOS_ATIVOS) == 0)
             e.ESCREVE_ERRO(39, TIPO_TECNICO, ExportacaoSagres::VAZIO(QString()),
@@ -585,9 +573,6 @@ CampoLayout valorDoTipo(const QString &tipo, const QString &coluna)
 Gerador DividaFundadaOperacaoCredito(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 49;
-    g.arquivo = QStringLiteral("DividaFundadaOperacaoCredito.txt");
-    g.legenda = QStringLiteral("49. DÍVIDA FUNDADA OPERAÇÃO DE CRÉDITO");
     g.consulta = [](const ExportacaoSagres &e) { return consultaDividas(e, QStringLiteral("(A.TIPO in ('1', '2')) ")); };
     g.layout = inicioDivida();
     for (const QString &tipo : {QStringLiteral("1"), QStringLiteral("2")})
@@ -600,9 +585,6 @@ Gerador DividaFundadaOperacaoCredito(ExportacaoSagres &)
 Gerador DividaFundadaOutraOperacaoCredito(ExportacaoSagres &)
 {
     Gerador g;
-    g.numero = 50;
-    g.arquivo = QStringLiteral("DividaFundadaOutraOperacaoCredito.txt");
-    g.legenda = QStringLiteral("50. DÍVIDA FUNDADA OUTRAS OPERAÇÕES DE CRÉDITO");
     g.consulta = [](const ExportacaoSagres &e) { return consultaDividas(e, QStringLiteral("(A.TIPO in ('3')) ")); };
     g.layout = inicioDivida();
     g.layout << CampoLayout::coluna(80, QStringLiteral("CREDOR")) << CampoLayout::valor(16, QStringLiteral("VLR_SALDO"))

@@ -61,7 +61,7 @@ Gerador ReceitaOrcamentaria(ExportacaoSagres &)
                    "INNER JOIN VINCODIGO V ON V.VINGRUPO = R.VINGRUPO AND V.VINCODIGO = R.VINCODIGO "
                    "WHERE (R.EXTRA = 'N') AND (A.MES <> 0) AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510') "
                    "AND (NOT A.N7 IS NULL) ")
-                   .arg(e.sDtIni, e.sDtFim)
+                   .arg(e.sDtIni(), e.sDtFim())
             + e.filtroEmpresa(QStringLiteral("E"))
             + QStringLiteral(
                    " GROUP BY A.N7, E.CODAUDESP, (R.VINGRUPO||R.VINCODIGO) "
@@ -217,7 +217,7 @@ Gerador transferencia(ExportacaoSagres &, bool recebida)
             + QStringLiteral(" AND (D.CODAUDESP <> O.CODAUDESP) GROUP BY 1, 2, 3, 4");
     };
     // The managing-unit code typed in the window.
-    g.parametros = [](const ExportacaoSagres &e) { return QVariantList{e.opcoes.unidade.trimmed().toLongLong()}; };
+    g.parametros = [](const ExportacaoSagres &e) { return QVariantList{e.execucao().unidade().trimmed().toLongLong()}; };
     const QString primeira = recebida ? QStringLiteral("ENT_BENEF") : QStringLiteral("ENT_TRANSF");
     const QString segunda = recebida ? QStringLiteral("ENT_TRANSF") : QStringLiteral("ENT_BENEF");
     g.layout = {
@@ -254,7 +254,7 @@ Gerador RelacionamentoFonteRecurso(ExportacaoSagres &e)
     g.consulta = [](const ExportacaoSagres &x) {
         QString sql = QStringLiteral("SELECT (V.VINGRUPO||V.VINCODIGO) AS CODIGO, V.VINCODIGONOME, V.VINCODIGO_TCE "
                                      "FROM VINCODIGO V ");
-        if (x.opcoes.referencia != u"01")
+        if (x.execucao().referencia() != u"01")
             sql += QStringLiteral("WHERE ") + x.periodo(QStringLiteral("V.DT_INSERIR"));
         return sql + QStringLiteral(" ORDER BY 1");
     };

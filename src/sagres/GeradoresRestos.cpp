@@ -38,7 +38,7 @@ QString AnoDe(const QDate &d)
 // The commitment number as the court expects it, zero-filled to n.
 CampoLayout CampoEmpenho(const ExportacaoSagres &e, int largura, const QString &coluna = QStringLiteral("NEMPG"))
 {
-    const QString formato = e.TipoNEMPG;
+    const QString formato = e.TipoNEMPG();
     return CampoLayout::regraPropria(largura, [largura, coluna, formato](const Consulta &q) {
         return CodigoNumerico(ExportacaoSagres::FormataEmpenho(q.texto(coluna), formato), largura);
     });
@@ -271,20 +271,16 @@ QString ConsultaInscritos(const ExportacaoSagres &e)
         .arg(corte(funcional, 1, 2), corte(funcional, 4, 3), corte(funcional, 8, 4), corte(funcional, 13, 4),
              corte(economica, 1, 1), corte(economica, 3, 1), corte(economica, 5, 2), corte(economica, 8, 2),
              corte(economica, 11, 2))
-        .arg(SubconsultaCpfOrdenador(QStringLiteral("D.CODLO_ANT"), e.sDtIni), e.sDtIni, e.filtroEmpresa(QStringLiteral("B")));
+        .arg(SubconsultaCpfOrdenador(QStringLiteral("D.CODLO_ANT"), e.sDtIni()), e.sDtIni(), e.filtroEmpresa(QStringLiteral("B")));
 }
 
 Gerador RestosInscritos(ExportacaoSagres &e)
 {
     auto s = std::make_shared<EstadoInscritos>();
     s->janeiro = e.janeiro();
-    s->ano = e.ano.toInt();
+    s->ano = e.ano().toInt();
 
     Gerador g;
-    g.numero = 24;
-    g.arquivo = QStringLiteral("RestosInscritos.txt");
-    g.legenda = QStringLiteral("24. RESTOSINSCRITOS");
-    g.inicial = true;
     g.antes = [s, &e] {
         if (!s->janeiro)
             return;
@@ -353,9 +349,6 @@ Gerador RestosInscritos(ExportacaoSagres &e)
 Gerador EstornoRestos(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 25;
-    g.arquivo = QStringLiteral("EstornoRestos.txt");
-    g.legenda = QStringLiteral("25. ESTORNO DE RESTOS");
     // The reversed commitment is read by its key (one row at most).
     g.consulta = [](const ExportacaoSagres &ex) {
         return QStringLiteral("SELECT DISTINCT A.CODLO_ANT AS UNIDADE, R.NEMPG AS NUMEST, R.DATAE, R.DTLIQ, A.NEMPG, "
@@ -417,9 +410,6 @@ std::function<QString(const QString &, const QString &)> Colunas(const QString &
 Gerador PagamentosRestos(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 26;
-    g.arquivo = QStringLiteral("PagamentosRestos.txt");
-    g.legenda = QStringLiteral("26. PAGAMENTOSRESTOS");
     g.consulta = [](const ExportacaoSagres &ex) {
         return ConsultaPagamentos(ex, Colunas(QStringLiteral("B.CODLO_ANT AS UNIDADE, A.NEMPG, A.ID, B.DATAE, A.DTLAN")), {},
                                   QStringLiteral("ORDER BY 2, 3"));
@@ -482,9 +472,6 @@ Gerador ItemPagamentosRestos(ExportacaoSagres &e)
 {
     auto seq = std::make_shared<SequenciaItens>();
     Gerador g;
-    g.numero = 27;
-    g.arquivo = QStringLiteral("ItemPagamentosRestos.txt");
-    g.legenda = QStringLiteral("27. ITEM PAGAMENTOS RESTOS");
     // Ordered by commitment as the payments are; the rows of one payment come
     // together, so that their item numbers run on (the cheque before the
     // withheld parts).
@@ -539,9 +526,6 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
 {
     auto s = std::make_shared<EstadoRetencao>();
     Gerador g;
-    g.numero = 28;
-    g.arquivo = QStringLiteral("RetencaoRestos.txt");
-    g.legenda = QStringLiteral("28. RETENCAORESTOS");
     // Read once for the whole file: the payment IDs of ItemPagamentosRestos
     // (same period, entities and joins), then the payments of each
     // commitment in the month; the first of them that is an item wins.
@@ -612,9 +596,6 @@ Gerador RetencaoRestos(ExportacaoSagres &e)
 Gerador PagamentoRestoEstorno(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 35;
-    g.arquivo = QStringLiteral("PagamentoRestoEstorno.txt");
-    g.legenda = QStringLiteral("35. PAGAMENTOS RESTO ESTORNO");
     // ID is the payment being reversed: the one of the sub-commitment that
     // the reversal's sub-commitment points to.
     g.consulta = [](const ExportacaoSagres &ex) {
@@ -658,9 +639,6 @@ Gerador PagamentoRestoEstorno(ExportacaoSagres &e)
 Gerador LiquidacaoRestos(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 43;
-    g.arquivo = QStringLiteral("LiquidacaoRestos.txt");
-    g.legenda = QStringLiteral("43. LIQUIDACAO DE RESTOS ");
     g.consulta = [](const ExportacaoSagres &ex) {
         return QStringLiteral("SELECT EXTRACT(YEAR FROM P.DATAE) AS ANOEMPENHO, P.CODLO_ANT AS UNIDADE, P.NEMPG, "
                               "A.NUMSUB, A.DATAE, A.PRODU, (B.VINGRUPO||B.VINCODIGO) AS VINCODIGO_TCE, "
@@ -695,9 +673,6 @@ Gerador LiquidacaoRestos(ExportacaoSagres &e)
 Gerador LiquidacaoRestosEstorno(ExportacaoSagres &e)
 {
     Gerador g;
-    g.numero = 44;
-    g.arquivo = QStringLiteral("LiquidacaoRestosEstorno.txt");
-    g.legenda = QStringLiteral("44. LIQUIDACAO ESTORNO");
     g.consulta = [](const ExportacaoSagres &ex) {
         return QStringLiteral("SELECT D.CODLO_ANT AS UNIDADE, D.DATAE AS DTEMP, D.NEMPG, A.NUMSUB, A.DATAE AS DTLIQ, "
                               "SUM(A.VADEM * -1) AS VALOR "

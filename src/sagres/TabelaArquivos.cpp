@@ -16,7 +16,7 @@ QList<LinhaArquivo> montaTabela()
         {6, QStringLiteral("ElencoContas"), QStringLiteral("ElencoContas.txt"), QStringLiteral("6. ELENCO CONTA CONTABIL"), false, {}},
         {7, QStringLiteral("CadastroContas"), QStringLiteral("CadastroContas.txt"), QStringLiteral("7. CADASTRO DE CONTA BANCÁRIA"), false, {}},
         {8, QStringLiteral("RelacionamentoReceitaOrcamentaria"), QStringLiteral("RelacionamentoReceitaOrcamentaria.txt"), QStringLiteral("8. RELACIONAMENTO RECEITA ORÇAMENTÁRIA"), false, {}},
-        {9, QStringLiteral("PrevisaoReceita"), QStringLiteral("PrevisaoReceita.txt"), QStringLiteral("11. RECEITA PREVISTA "), false, {}},
+        {9, QStringLiteral("PrevisaoReceita"), QStringLiteral("PrevisaoReceita.txt"), QStringLiteral("11. RECEITA PREVISTA "), true, {}},
         {10, QStringLiteral("AtualizacaoOrcamentaria"), QStringLiteral("AtualizacaoOrcamentaria.txt"), QStringLiteral("12. ATUALIZACAO ORCAMENTARIA "), false, {}},
         {11, QStringLiteral("NormaAtualizacao"), QStringLiteral("NormaAtualizacao.txt"), QStringLiteral("13. NORMA ATUALIZAÇÃO "), false, {}},
         {12, QStringLiteral("Empenhos"), QStringLiteral("Empenhos.txt"), QStringLiteral("14. EMPENHOS "), false, {}},
@@ -66,12 +66,30 @@ int LinhaArquivo::numero() const
     return legenda.section(QLatin1Char('.'), 0, 0).trimmed().toInt();
 }
 
+Gerador LinhaArquivo::gerador(ExportacaoSagres &exportacao) const
+{
+    Gerador g = fabrica(exportacao);
+    g.numero = numero();
+    g.arquivo = arquivo;
+    g.legenda = legenda;
+    g.inicial = inicial;
+    return g;
+}
+
+const LinhaArquivo *LinhaDoGerador(const QString &nome)
+{
+    for (const LinhaArquivo &l : TabelaArquivos())
+        if (l.nome == nome)
+            return &l;
+    return nullptr;
+}
+
 const QList<LinhaArquivo> &TabelaArquivos()
 {
     static const QList<LinhaArquivo> tabela = [] {
         QList<LinhaArquivo> t = montaTabela();
         for (LinhaArquivo &l : t)
-            l.fabrica = Geradores().value(l.gerador);
+            l.fabrica = Geradores().value(l.nome);
         return t;
     }();
     return tabela;

@@ -1,7 +1,7 @@
 #include "AmbienteGerador.h"
 
 #include "sagres/CampoLayout.h"
-#include "sagres/Geradores.h"
+#include "sagres/TabelaArquivos.h"
 #include "shell/FuncoesTce.h"
 #include "shell/PacoteDados.h"
 
@@ -13,36 +13,40 @@ AmbienteGerador::AmbienteGerador()
     conexao.parametros.banco = sistema.bancoAno();
     conexao.parametros.usuario = QStringLiteral("SYSDBA");
     e = std::make_unique<ExportacaoSagres>(conexao, dialogo);
-    e->ano = QStringLiteral("2015");
+    e->defineExecucao(EstadoExecucao(2015, QStringLiteral("01")));
     e->opcoes.caminho = saida.path() + QLatin1Char('/');
 }
 
-void AmbienteGerador::periodo(const QString &mm, const QString &unidade)
+void AmbienteGerador::periodo(const QString &mm, const QString &unidade, int ano)
 {
-    if (mm == u"13") {
-        e->DtFim = QDate(2015, 12, 31);
-        e->sDtIni = e->sDtFim = QStringLiteral("'31.12.2015'");
-    } else {
-        const QDate ini(2015, mm.toInt(), 1);
-        e->DtFim = ini.addMonths(1).addDays(-1);
-        e->sDtIni = ini.toString(QStringLiteral("''dd.MM.yyyy''"));
-        e->sDtFim = e->DtFim.toString(QStringLiteral("''dd.MM.yyyy''"));
-    }
-    e->PREFIXO = unidade + mm + e->ano;
-    e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
+    const EstadoExecucao &atual = e->execucao();
+    e->defineExecucao(EstadoExecucao(ano, mm)
+                          .comUnidade(unidade)
+                          .comEntidades(atual.entidades(), atual.comSemEntidade())
+                          .comFormatoEmpenho(atual.formatoEmpenho()));
+}
+
+void AmbienteGerador::entidades(const QList<qint64> &codigos, bool comSemEntidade)
+{
+    e->defineExecucao(e->execucao().comEntidades(codigos, comSemEntidade));
+}
+
+void AmbienteGerador::formatoEmpenho(const QString &formato)
+{
+    e->defineExecucao(e->execucao().comFormatoEmpenho(formato));
 }
 
 Gerador AmbienteGerador::gerador(const QString &nome) const
 {
-    const FabricaGerador fabrica = Geradores().value(nome);
-    if (!fabrica)
+    const LinhaArquivo *linha = LinhaDoGerador(nome);
+    if (!linha || !linha->fabrica)
         qFatal("sem gerador %s", qPrintable(nome));
-    return fabrica(*e);
+    return linha->gerador(*e);
 }
 
 QByteArray AmbienteGerador::arquivo(const Gerador &g) const
 {
-    QFile f(e->CaminhoTXT + g.arquivo);
+    QFile f(e->CaminhoTXT() + g.arquivo);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
 }
 
@@ -57,7 +61,7 @@ QStringList AmbienteGerador::registros(const QString &nome)
 {
     const Gerador g = gerador(nome);
     e->executaGerador(g);
-    QFile f(e->CaminhoTXT + g.arquivo);
+    QFile f(e->CaminhoTXT() + g.arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return {QStringLiteral("<ausente>")};
     const QByteArray dados = f.readAll();

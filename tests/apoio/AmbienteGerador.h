@@ -32,7 +32,14 @@ struct AmbienteGerador
     // The run's period for a reference of 2015, "01" to "12", or "13" for
     // the year's closing (31 December alone), and the files' prefix of the
     // six-digit managing-unit code `unidade`.
-    void periodo(const QString &mm, const QString &unidade);
+    // The entities and commitment-number format set before stay. Another
+    // `ano` tries the rules that depend on the year.
+    void periodo(const QString &mm, const QString &unidade, int ano = 2015);
+    // The run's entities (none given: no entity filter at all);
+    // `comSemEntidade`: the rows of no entity go too.
+    void entidades(const QList<qint64> &codigos, bool comSemEntidade);
+    // How commitment numbers are formatted ("P", "D" or "M").
+    void formatoEmpenho(const QString &formato);
 
     Gerador gerador(const QString &nome) const;
     // The bytes of the generator's file, "<ausente>" when it was not written.

@@ -334,7 +334,7 @@ private slots:
         OpcoesExportacao o = a.opcoes();
         o.somentePrefeitura = somente;
         QCOMPARE(e.executa(o), Resultado::Parada);
-        QCOMPARE(e.FILTRO_EMPRESA, filtro);
+        QCOMPARE(e.FILTRO_EMPRESA(), filtro);
         QCOMPARE(e.filtroEmpresa(QStringLiteral("D")), QString(filtro).replace(QStringLiteral("TABEMPRESA."), QStringLiteral("D.")));
     }
 

@@ -69,7 +69,7 @@ struct Ambiente : AmbienteGerador
         sistema.executa(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 12"));
         dm.FPCASP = pcasp;
         e->opcoes.unidade = QStringLiteral("12");
-        e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1) OR TABEMPRESA.EMPRESA IS NULL) ");
+        entidades({1}, true);
         mes(QStringLiteral("03"));
     }
 
@@ -421,11 +421,8 @@ private slots:
         Ambiente a;
         a.mes(mes);
         lancamentos(a);
-        const QString inicio = a.e->sDtIni;
         QCOMPARE(a.registros(QStringLiteral("SaldosContasCorrentes")), linhas);
         QCOMPARE(a.estado(), QStringLiteral("1"));
-        // The 2 January start of January and of the closing stays local.
-        QCOMPARE(a.e->sDtIni, inicio);
         // The month's rows replaced; the other months' kept.
         QCOMPARE(a.sistema.coluna(QStringLiteral("SELECT MES || ':' || BALCO || ':' || CONTACORRENTE || ':' || SALDO_FINAL || "
                                                  "':' || COALESCE(SALDO_FINAL_DC, '-') FROM TCEPE_SALDO_CC WHERE EMPRESA = 12 "

@@ -97,7 +97,7 @@ struct Ambiente : AmbienteGerador
         TabelasTribunal::grava(PastaSistema(QStringLiteral("TD")));
         sistema.executa(QString::fromUtf8(BASE) + script);
         periodo(mes, QStringLiteral("001234"));
-        e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1)) ");
+        entidades({1}, false);
         e->cdsElemXML = TabelasTribunal::pacote(QStringLiteral("TCEPE_ELEMENTODESP_2015.XML"));
     }
 };
@@ -207,13 +207,9 @@ private slots:
             {"Empenhos", 643}, {"EmpenhoEstorno", 214}, {"EmpenhoReforco", 214}, {"Liquidacao", 608}, {"Pagamentos", 48},
             {"ItemPagamento", 120}, {"Retencao", 58}, {"PagamentoEstorno", 214}, {"LiquidacaoEstorno", 214}};
         for (const auto &[nome, largura] : larguras) {
-            const Gerador g = Geradores().value(nome)(*a.e);
-            QCOMPARE(LarguraRegistro(g.layout), largura);
-            const LinhaArquivo &linha = *std::find_if(TabelaArquivos().begin(), TabelaArquivos().end(),
-                                                      [&](const LinhaArquivo &l) { return l.gerador == nome; });
-            QCOMPARE(g.numero, linha.numero());
-            QCOMPARE(g.arquivo, linha.arquivo);
-            QCOMPARE(g.legenda, linha.legenda);
+            const LinhaArquivo *linha = LinhaDoGerador(nome);
+            QVERIFY(linha && linha->fabrica);
+            QCOMPARE(LarguraRegistro(linha->gerador(*a.e).layout), largura);
         }
     }
 
@@ -276,7 +272,7 @@ private slots:
         QCOMPARE(a.estado(), QStringLiteral("0"));
         QCOMPARE(a.e->erros().registros(), 1);
         const PacoteDados &log = a.e->erros();
-        QCOMPARE(log.texto(0, QStringLiteral("SEQ")), QString::number(Geradores().value(gerador)(*a.e).numero));
+        QCOMPARE(log.texto(0, QStringLiteral("SEQ")), QString::number(a.gerador(gerador).numero));
         QCOMPARE((QStringList{log.texto(0, QStringLiteral("TIPO")), log.texto(0, QStringLiteral("ID")),
                               log.texto(0, QStringLiteral("ERRO")), log.texto(0, QStringLiteral("SOLUCAO"))}),
                  erro);
@@ -307,8 +303,10 @@ private slots:
                                << "00000000000000" << 0;
         QTest::newRow("folha sem credor") << despes("CODIF = 2, GRUPO = '1', ELEMENTO = '11', DESDOBRO = '01'") << "2015" << false
                                           << int(Credor) << "00000000000000" << 0;
-        QTest::newRow("sem CNPJ até 2010") << despes("CODIF = 2") << "2010" << false << int(Credor) << "99999999999999" << 0;
-        QTest::newRow("sem CNPJ desde 2011") << despes("CODIF = 2") << "2011" << false << int(Credor) << "00000000000002" << 1;
+        // Runs of 2010 and 2011: the commitment moved into their March.
+        const QString ordenadores = QStringLiteral("UPDATE TCEPI_ORDENADOR SET DTINI = '01.01.2010';\n");
+        QTest::newRow("sem CNPJ até 2010") << despes("CODIF = 2, DATAE = '05.03.2010'") + ordenadores << "2010" << false << int(Credor) << "99999999999999" << 0;
+        QTest::newRow("sem CNPJ desde 2011") << despes("CODIF = 2, DATAE = '05.03.2011'") + ordenadores << "2011" << false << int(Credor) << "00000000000002" << 1;
         QTest::newRow("tipo EX") << despes("TPEM = 'EX'") << "2015" << false << int(TipoEmpenho) << " " << 0;
         QTest::newRow("tipo GL") << despes("TPEM = 'GL'") << "2015" << false << int(TipoEmpenho) << "3" << 0;
         QTest::newRow("tipo ES") << despes("TPEM = 'ES'") << "2015" << false << int(TipoEmpenho) << "2" << 0;
@@ -335,7 +333,7 @@ private slots:
         QFETCH(QString, esperado);
         QFETCH(int, erros);
         Ambiente a(QStringLiteral("03"), script);
-        a.e->ano = ano;
+        a.periodo(QStringLiteral("03"), a.e->execucao().unidade(), ano.toInt());
         if (semSubelementos)
             QVERIFY(QFile::remove(ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), QStringLiteral("TCEPE_SUBELEMDESP_2015.XML"))));
         const QStringList linhas = a.registros(QStringLiteral("Empenhos"));
@@ -381,7 +379,7 @@ private slots:
     {
         Ambiente a(QStringLiteral("03"), QStringLiteral("UPDATE DESPES SET NEMPG = 201501 WHERE PKEMP = 1;\n"
                                                          "UPDATE DESPES SET NEMPG = 201502 WHERE PKEMP = 2;\n"));
-        a.e->TipoNEMPG = QStringLiteral("M");
+        a.formatoEmpenho(QStringLiteral("M"));
         QCOMPARE(a.registros(QStringLiteral("EmpenhoEstorno")).first().mid(20, 14), QStringLiteral("02015010201502"));
     }
 };

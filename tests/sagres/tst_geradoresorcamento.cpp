@@ -84,7 +84,7 @@ struct Ambiente : AmbienteGerador
     explicit Ambiente(const QString &script = {})
     {
         sistema.executa(QString::fromUtf8(BASE) + script);
-        e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1) OR TABEMPRESA.EMPRESA IS NULL) ");
+        entidades({1}, true);
         e->cdsElemXML.adicionaCampo(QStringLiteral("CODIGO"), PacoteDados::Tipo::Texto, 10);
         e->cdsElemXML.adicionaCampo(QStringLiteral("DESCRICAO"), PacoteDados::Tipo::Texto, 100);
         for (const char *codigo : {"11", "30", "39", "51"})

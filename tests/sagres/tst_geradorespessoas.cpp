@@ -94,7 +94,7 @@ class TesteGeradoresPessoas : public QObject
             sistema.executa(BASE);
             if (!script.isEmpty())
                 sistema.executa(script);
-            e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1) OR TABEMPRESA.EMPRESA IS NULL) ");
+            entidades({1}, true);
             mes(3);
         }
 
@@ -113,7 +113,7 @@ class TesteGeradoresPessoas : public QObject
         {
             const Gerador g = gerador(nome);
             e->executaGerador(g);
-            const bool existe = QFile::exists(e->CaminhoTXT + g.arquivo);
+            const bool existe = QFile::exists(e->CaminhoTXT() + g.arquivo);
             [&] { QVERIFY2(existe, qPrintable(QStringLiteral("sem arquivo ") + g.arquivo)); }();
             if (!existe)
                 return {};
@@ -181,7 +181,7 @@ private slots:
         ConexaoFirebird c;
         DialogoGravador d;
         ExportacaoSagres e(c, d);
-        e.DtFim = QDate(2015, 3, 31);
+        e.defineExecucao(EstadoExecucao(2015, QStringLiteral("03")));
         QCOMPARE(LarguraRegistro(Geradores().value(gerador)(e).layout), largura);
     }
 

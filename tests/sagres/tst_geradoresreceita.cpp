@@ -145,7 +145,7 @@ struct Ambiente : AmbienteGerador
         sistema.executa(QString::fromUtf8(ENTIDADES));
         e->cdsXML_FONTE.carrega(ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), QStringLiteral("TCEPE_FONTE_RECURSO_2015.XML")));
         // The prefeitura exports the entities of its court code.
-        e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1,3) OR TABEMPRESA.EMPRESA IS NULL) ");
+        entidades({1,3}, true);
         mes(3, QStringLiteral("1101"));
     }
     // The run's state for month m of 2015 and the managing unit.
@@ -160,20 +160,17 @@ struct Ambiente : AmbienteGerador
     {
         const LinhaArquivo *linha = nullptr;
         for (const LinhaArquivo &l : TabelaArquivos())
-            if (l.gerador == nome)
+            if (l.nome == nome)
                 linha = &l;
         const bool existe = linha && Geradores().contains(nome);
         [&] { QVERIFY2(existe, qPrintable(nome + QStringLiteral(": sem linha na tabela de arquivos ou sem gerador"))); }();
         if (!existe)
             return {};
-        Gerador g = Geradores().value(nome)(*e);
-        g.numero = linha->numero();
-        g.arquivo = linha->arquivo;
-        g.legenda = linha->legenda;
+        const Gerador g = linha->gerador(*e);
         e->executaGerador(g);
         return g;
     }
-    QString caminho(const QString &arquivo) const { return e->CaminhoTXT + arquivo; }
+    QString caminho(const QString &arquivo) const { return e->CaminhoTXT() + arquivo; }
 };
 
 } // namespace
@@ -291,7 +288,7 @@ private slots:
         QCOMPARE(escritas, linhas);
         for (const QString &l : escritas)
             QCOMPARE(l.size(), LarguraRegistro(g.layout));
-        QCOMPARE(a.e->status().first().arquivo, a.e->PREFIXO + g.arquivo);
+        QCOMPARE(a.e->status().first().arquivo, a.e->PREFIXO() + g.arquivo);
         QCOMPARE(TextoEstado(a.e->status().first().estado), QStringLiteral("1"));
         QVERIFY(a.e->ARQUIVOEXPORTAR);
         QVERIFY(!a.e->houveErro());
@@ -464,8 +461,8 @@ private slots:
         ExportacaoSagres e(dm.Conexao, d);
         e.limpaGeradores();
         for (const LinhaArquivo &l : TabelaArquivos())
-            if (Geradores().contains(l.gerador) && l.arquivo.contains(QLatin1String("FonteRecurso")))
-                e.defineGerador(l.ordem, Geradores().value(l.gerador));
+            if (Geradores().contains(l.nome) && l.arquivo.contains(QLatin1String("FonteRecurso")))
+                e.defineGerador(l.ordem, Geradores().value(l.nome));
         OpcoesExportacao o;
         o.referencia = QStringLiteral("03");
         o.aplicaReferencia(o.referencia);

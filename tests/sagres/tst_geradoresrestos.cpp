@@ -94,7 +94,7 @@ class TesteGeradoresRestos : public QObject
             sistema.executa(QString::fromUtf8(BASE));
             if (!script.isEmpty())
                 sistema.executa(script);
-            e->FILTRO_EMPRESA = QStringLiteral(" AND (TABEMPRESA.EMPRESA IN (1)) ");
+            entidades({1}, false);
             e->cdsElemXML = TabelasTribunal::pacote(QStringLiteral("TCEPE_ELEMENTODESP_2015.XML"));
             defineMes(mes);
         }
@@ -139,19 +139,10 @@ private slots:
         DialogoGravador dialogo;
         ConexaoFirebird conexao;
         ExportacaoSagres e(conexao, dialogo);
-        e.sDtIni = QStringLiteral("'01.01.2015'");
-        QVERIFY(Geradores().contains(gerador));
-        const Gerador g = Geradores().value(gerador)(e);
-        QCOMPARE(LarguraRegistro(g.layout), largura);
-        bool naTabela = false;
-        for (const LinhaArquivo &l : TabelaArquivos())
-            if (l.gerador == gerador) {
-                naTabela = true;
-                QCOMPARE(g.arquivo, l.arquivo);
-                QCOMPARE(g.legenda, l.legenda);
-                QCOMPARE(g.numero, l.numero());
-            }
-        QVERIFY(naTabela);
+        e.defineExecucao(EstadoExecucao(2015, QStringLiteral("01")));
+        const LinhaArquivo *linha = LinhaDoGerador(gerador);
+        QVERIFY(linha && linha->fabrica);
+        QCOMPARE(LarguraRegistro(linha->gerador(e).layout), largura);
     }
 
     void restosInscritos()
@@ -270,7 +261,13 @@ private slots:
         QTest::newRow("elemento da folha sem credor") << despes("CATEC_ANT = '3.1.90.11.01'") + "\nUPDATE DESFOR SET INSMF = NULL;"
                                                       << y << false << 21 << "00000000000000" << 0;
         QTest::newRow("credor sem documento: o código") << "UPDATE DESFOR SET INSMF = NULL;" << y << false << 21 << "00000000000007" << 1;
-        QTest::newRow("até 2010, credor sem documento") << "UPDATE DESFOR SET INSMF = NULL;" << "2010" << false << 21 << "99999999999999" << 0;
+        // A run of 2010: the commitment of 2009 carried over into it.
+        QTest::newRow("até 2010, credor sem documento")
+            << "UPDATE DESFOR SET INSMF = NULL;\n"
+               "UPDATE DESPES SET DATAE = '10.06.2009' WHERE PKEMP = 1;\n"
+               "UPDATE DESSUB SET DATAE = '15.07.2009' WHERE PKEMP = 1 AND NUMSUB = 1;\n"
+               "UPDATE DESSUB SET DTPAG = '20.07.2009' WHERE PKEMP = 1 AND NUMSUB = 2;\n"
+               "UPDATE TCEPI_ORDENADOR SET DTINI = '01.01.2009';" << "2010" << false << 21 << "99999999999999" << 0;
         QTest::newRow("unidade 99 sem credor") << despes("CODLO_ANT = '9901001'") << y << false << 21 << brancos(14) << 1;
         QTest::newRow("subelemento ausente, elemento com 999") << despes("CATEC_ANT = '3.1.90.01.05'") << y << false << 14 << "999" << 0;
         QTest::newRow("sem desdobramento") << despes("CATEC_ANT = '3.1.90.01'") << y << false << 14 << "999" << 0;
@@ -310,7 +307,7 @@ private slots:
         QFETCH(QString, esperado);
         QFETCH(int, erros);
         Ambiente a(script, QStringLiteral("01"));
-        a.e->ano = ano;
+        a.periodo(QStringLiteral("01"), QStringLiteral("001234"), ano.toInt());
         if (semTabela)
             QVERIFY(QFile::remove(ArquivoNaPasta(PastaSistema(QStringLiteral("TD")), QStringLiteral("TCEPE_SUBELEMDESP_2015.XML"))));
         const QStringList linhas = a.registros(QStringLiteral("RestosInscritos"));

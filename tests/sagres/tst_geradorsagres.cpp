@@ -56,8 +56,7 @@ class TesteGeradorSagres : public QObject
     {
         Ambiente()
         {
-            e->PREFIXO = QStringLiteral("000012032015");
-            e->CaminhoTXT = e->opcoes.caminho + e->PREFIXO;
+            periodo(QStringLiteral("03"), QStringLiteral("12"));
         }
         // The fake generator's file, by its full name.
         QByteArray arquivo() const
@@ -238,10 +237,10 @@ private slots:
         QCOMPARE(t.at(47).numero(), 50);
         const QList<LinhaArquivo> mes = ArquivosDaReferencia(QStringLiteral("03"));
         QCOMPARE(mes.size(), 44);
-        QCOMPARE(mes.last().gerador, QStringLiteral("SaldosContasCorrentes"));
+        QCOMPARE(mes.last().nome, QStringLiteral("SaldosContasCorrentes"));
         const QList<LinhaArquivo> anual = ArquivosDaReferencia(QStringLiteral("13"));
         QCOMPARE(anual.size(), 6);
-        QCOMPARE(anual.first().gerador, QStringLiteral("SaldosContasContabeis"));
+        QCOMPARE(anual.first().nome, QStringLiteral("SaldosContasContabeis"));
         QVERIFY(t.at(0).inicial && t.at(21).inicial && t.at(27).inicial);
     }
 

@@ -4,6 +4,7 @@
 #include "registers/ui/TFrmPesquisaEmpresa.h"
 #include "reports/Relatorio.h"
 #include "sagres/ExportacaoSagres.h"
+#include "sagres/VerificacoesExportacao.h"
 #include "shell/ArquivoIni.h"
 #include "shell/Consulta.h"
 #include "shell/Dialogo.h"
@@ -402,7 +403,7 @@ void TfrmGeraArquivoTXT::mostraTipo(const QString &tipo, bool avisar)
 {
     rzChEmpresa->setVisible(tipo == QLatin1String("1"));
     if (tipo.isEmpty() && avisar)
-        Dialogo::atual().mensagem(TIPO_INDEFINIDO, ExportacaoSagres::TITULO_INTERROMPIDO, Icone::Aviso);
+        Dialogo::atual().mensagem(TIPO_INDEFINIDO, VerificacoesExportacao::TITULO_INTERROMPIDO, Icone::Aviso);
 }
 
 void TfrmGeraArquivoTXT::edEmpresaExit()
