@@ -67,7 +67,7 @@ LeitorXlsx::LeitorXlsx(const QString &arquivo) : m_arquivo(arquivo)
             if (x.isStartElement()) {
                 const auto n = x.name();
                 if (n == u"numFmt")
-                    formatos.insert(x.attributes().value(u"numFmtId").toInt(), x.attributes().value(u"formatCode").toString());
+                    formatos.insert(x.attributes().value(QLatin1StringView("numFmtId")).toInt(), x.attributes().value(QLatin1StringView("formatCode")).toString());
                 else if (n == u"fonts")
                     emFontes = true;
                 else if (n == u"font" && emFontes)
@@ -77,8 +77,8 @@ LeitorXlsx::LeitorXlsx(const QString &arquivo) : m_arquivo(arquivo)
                 else if (n == u"cellXfs")
                     emCellXfs = true;
                 else if (n == u"xf" && emCellXfs) {
-                    const int id = x.attributes().value(u"numFmtId").toInt();
-                    const int fonte = x.attributes().value(u"fontId").toInt();
+                    const int id = x.attributes().value(QLatin1StringView("numFmtId")).toInt();
+                    const int fonte = x.attributes().value(QLatin1StringView("fontId")).toInt();
                     xfs.append({formatos.value(id, formatoEmbutido(id)), fontesNegrito.value(fonte, false)});
                 }
             } else if (x.isEndElement()) {
@@ -95,7 +95,7 @@ LeitorXlsx::LeitorXlsx(const QString &arquivo) : m_arquivo(arquivo)
         QXmlStreamReader x(parte(QStringLiteral("xl/workbook.xml")));
         while (!x.atEnd())
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"sheet")
-                m_nomes << x.attributes().value(u"name").toString();
+                m_nomes << x.attributes().value(QLatin1StringView("name")).toString();
     }
     for (int i = 0; i < m_nomes.size(); ++i) {
         Folha f;
@@ -108,18 +108,18 @@ LeitorXlsx::LeitorXlsx(const QString &arquivo) : m_arquivo(arquivo)
             if (x.isStartElement()) {
                 const auto n = x.name();
                 if (n == u"col") {
-                    const int de = x.attributes().value(u"min").toInt(), ate = x.attributes().value(u"max").toInt();
+                    const int de = x.attributes().value(QLatin1StringView("min")).toInt(), ate = x.attributes().value(QLatin1StringView("max")).toInt();
                     // The writer stores (width * 7 + 5) / 7 rounded down to a pixel.
-                    const double largura = x.attributes().value(u"width").toDouble();
+                    const double largura = x.attributes().value(QLatin1StringView("width")).toDouble();
                     while (f.larguras.size() < ate)
                         f.larguras.append(0);
                     for (int k = de; k <= ate; ++k)
                         f.larguras[k - 1] = std::round((largura * 7 - 5) / 7 * 10) / 10;
                 } else if (n == u"c") {
-                    ref = x.attributes().value(u"r").toString();
+                    ref = x.attributes().value(QLatin1StringView("r")).toString();
                     c = Celula();
-                    c.tipo = x.attributes().hasAttribute(u"t") ? x.attributes().value(u"t").toString() : QStringLiteral("n");
-                    const Xf xf = xfs.value(x.attributes().value(u"s").toInt(), Xf{QStringLiteral("General"), false});
+                    c.tipo = x.attributes().hasAttribute(QLatin1StringView("t")) ? x.attributes().value(QLatin1StringView("t")).toString() : QStringLiteral("n");
+                    const Xf xf = xfs.value(x.attributes().value(QLatin1StringView("s")).toInt(), Xf{QStringLiteral("General"), false});
                     c.formato = xf.formato;
                     c.negrito = xf.negrito;
                 } else if (n == u"v" || n == u"t") {
