@@ -115,6 +115,10 @@ int ComandoPlanilha::executa(const OpcoesComandoPlanilha &o, QTextStream &saida,
             return Recusada;
         }
         return Recusada;
+    } catch (const ErroArquivo &e) {
+        // The workbook's own message, which names the cause.
+        dialogo.mensagem(e.mensagem(), QStringLiteral("Atenção"), Icone::Erro);
+        return Falha;
     } catch (const std::exception &e) {
         const RespostaExcecao resposta = ClassificaExcecao(e);
         if (resposta.caixa)
