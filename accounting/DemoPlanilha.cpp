@@ -26,11 +26,13 @@ void DemoPlanilha::gera(ConexaoFirebird &conexao, int ano)
     // appropriations: a tenth of the first deducted, a twentieth of the
     // second annulled.
     {
-        Consulta q(t, QStringLiteral("SELECT FIRST 2 R.ID_RATEIO, R.VALOR FROM RATEIO_PAGAMENTO R "
+        // A payment (ID) has one net row and one row per withholding
+        // ("DESCONTO").
+        Consulta q(t, QStringLiteral("SELECT FIRST 2 R.ID, R.VALOR FROM RATEIO_PAGAMENTO R "
                                      "INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
                                      "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                                      "WHERE R.EMPRESA = 1 AND B.EXTRA = 'N' AND R.VALOR > 0 AND R.CHEQN <> 'DESCONTO' "
-                                     "AND R.DTLAN") + marco + QStringLiteral(" ORDER BY R.ID_RATEIO"));
+                                     "AND R.DTLAN") + marco + QStringLiteral(" ORDER BY R.ID"));
         q.abre();
         QList<std::pair<qint64, Moeda>> pagamentos;
         while (q.proximo())
@@ -38,8 +40,8 @@ void DemoPlanilha::gera(ConexaoFirebird &conexao, int ano)
         q.fecha();
         for (int i = 0; i < pagamentos.size(); ++i) {
             const Moeda parte = (pagamentos.at(i).second / Moeda(i == 0 ? 10 : 20)).arredondado(2);
-            Consulta u(t, i == 0 ? QStringLiteral("UPDATE RATEIO_PAGAMENTO SET DESCO = ? WHERE ID_RATEIO = ?")
-                                 : QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ANULA = ? WHERE ID_RATEIO = ?"));
+            Consulta u(t, QStringLiteral("UPDATE RATEIO_PAGAMENTO SET %1 = ? WHERE ID = ? AND CHEQN <> 'DESCONTO'")
+                              .arg(i == 0 ? QStringLiteral("DESCO") : QStringLiteral("ANULA")));
             u.parametro(0, QVariant::fromValue(parte));
             u.parametro(1, pagamentos.at(i).first);
             u.executa();
