@@ -82,6 +82,12 @@ private slots:
         // Every text fits its control.
         for (QWidget *c : std::initializer_list<QWidget *>{w.chPagamentos, w.chRestos, w.BitPlanilha, w.cbMesRef})
             QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
+        // The warning and the bar, as a run shows them, fit too.
+        w.lblAtencao->setVisible(true);
+        w.ProgressBar->setVisible(true);
+        w.ProgressBar->setRange(0, 100);
+        w.ProgressBar->setValue(40);
+        QVERIFY(w.lblAtencao->width() >= w.lblAtencao->sizeHint().width());
         const QString png = qEnvironmentVariable("LUMAR_CAPTURA");
         if (!png.isEmpty())
             w.grab().save(png);
