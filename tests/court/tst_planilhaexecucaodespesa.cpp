@@ -5,9 +5,11 @@
 #include "DialogoGravador.h"
 #include "LeitorXlsx.h"
 #include "SistemaContabilTeste.h"
+#include "accounting/BancoContabil.h"
 #include "court/DadosPlanilha.h"
 #include "court/PlanilhaExecucaoDespesa.h"
 #include "court/PlanilhaXlsx.h"
+#include "shell/Consulta.h"
 #include "shell/ErroLumar.h"
 #include "shell/Pastas.h"
 #include "shell/Tdm.h"
@@ -357,6 +359,28 @@ private slots:
         QCOMPARE(pagamentos.count(QStringLiteral(" UNION ")), 1);
         QVERIFY(!pagamentos.contains(QLatin1Char('?')));
         QCOMPARE(pagamentos.count(QStringLiteral("AND (C.EXTRA = 'N')")), 2);
+    }
+
+    // The statement names only the accounting system's own columns: it runs
+    // on a database that has nothing else.
+    void colunasDoSistemaContabil()
+    {
+        const QString banco = m_saida.filePath(QStringLiteral("NOMEADO.FDB"));
+        BancoContabil::cria(BancoContabil::AnoNomeado, banco);
+        ConexaoFirebird c;
+        c.parametros.banco = banco;
+        c.parametros.usuario = QStringLiteral("SYSDBA");
+        for (const bool pagamentos : {false, true}) {
+            Consulta q(c, PlanilhaExecucaoDespesa::sql(QDate(2015, 1, 1), QDate(2015, 12, 31), true, pagamentos, true));
+            for (int i = 0; i < q.sql().count(QLatin1Char('?')); ++i)
+                q.parametro(i, 1);
+            q.abre();
+            QVERIFY(!q.proximo());
+            QCOMPARE(q.colunas(), 36);
+            q.fecha();
+        }
+        c.desconecta();
+        QFile::remove(banco);
     }
 };
 

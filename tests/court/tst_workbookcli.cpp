@@ -125,6 +125,48 @@ private slots:
                  1);
     }
 
+    // The options reach the run: one entity; only the payments, and with
+    // --carried-over those of the carried-over commitments too.
+    void opcoes()
+    {
+        const auto eventos = [&](const QStringList &argumentos, QStringList *cabecalhos, bool *somentePagamentos) {
+            const QString xlsx = arquivo(QStringLiteral("opcoes.xlsx"));
+            const Execucao e = planilha(QStringList{QStringLiteral("--month"), QStringLiteral("03")} + argumentos
+                                        + QStringList{QStringLiteral("--xlsx"), xlsx});
+            if (e.status != 0)
+                return -1;
+            const LeitorXlsx x(xlsx);
+            int n = 0;
+            *somentePagamentos = true;
+            for (int linha = 2; linha <= x.ultimaLinha(0); ++linha) {
+                const QString a = x.celula(0, QStringLiteral("A%1").arg(linha)).valor;
+                if (a.startsWith(QStringLiteral("ENTIDADE: "))) {
+                    *cabecalhos << a;
+                    continue;
+                }
+                ++n;
+                *somentePagamentos = *somentePagamentos && !x.celula(0, QStringLiteral("E%1").arg(linha)).valor.isEmpty();
+            }
+            return n;
+        };
+        QStringList cabecalhos;
+        bool pagamentos = false;
+        QVERIFY(eventos({QStringLiteral("--entity"), QStringLiteral("5")}, &cabecalhos, &pagamentos) > 0);
+        QCOMPARE(cabecalhos, QStringList{QStringLiteral("ENTIDADE: SERVIÇO AUTÔNOMO DE ÁGUA E ESGOTO - SAAE")});
+        QVERIFY(!pagamentos);
+        const int orcamentarios = eventos({QStringLiteral("--only-payments")}, &cabecalhos, &pagamentos);
+        QVERIFY(orcamentarios > 0);
+        QVERIFY(pagamentos);
+        const int comRestos = eventos({QStringLiteral("--only-payments"), QStringLiteral("--carried-over")}, &cabecalhos, &pagamentos);
+        QVERIFY(pagamentos);
+        const int restos = coluna(QStringLiteral(
+            "SELECT COUNT(*) FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
+            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE R.VALOR > 0 AND B.EXTRA = 'S' AND B.BALCO LIKE '3211%' "
+            "AND R.DTLAN BETWEEN '01.03.2015' AND '31.03.2015'")).value(0).toInt();
+        QVERIFY(restos > 0);
+        QCOMPARE(comRestos, orcamentarios + restos);
+    }
+
     // Refused lines: exit 2, no file.
     void recusas_data()
     {
