@@ -33,6 +33,7 @@
 
 #include "accounting/BancoContabil.h"
 #include "accounting/DemoExercicio.h"
+#include "accounting/DemoPlanilha.h"
 #include "accounting/TabelasTribunal.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/ErroLumar.h"
@@ -161,6 +162,8 @@ void GeradorDemo::gera(const OpcoesDemo &o)
             c.parametros.charset = QStringLiteral("WIN1252");
             c.conecta();
             anterior = DemoExercicio::gera(c, ano, o.escala, ano == o.ano ? &anterior : nullptr, o.progresso);
+            if (ano == o.ano)
+                DemoPlanilha::gera(c, ano);
             c.desconecta();
         }
         rascunho.entrega(destino);

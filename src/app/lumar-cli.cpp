@@ -3,6 +3,7 @@
 #include "ComandosCli.h"
 
 #include "accounting/GeradorDemo.h"
+#include "court/ComandoPlanilha.h"
 #include "pcasp/CriaPCASP.h"
 #include "pcasp/ComandoPcasp.h"
 #include "reports/ComandoRelatorio.h"
@@ -323,11 +324,54 @@ LinhaComando linhaComando()
     for (const QCommandLineOption &o : ComandoRelatorio::opcoes())
         relatorio.opcoes << OpcaoCli{o};
 
+    ComandoCli planilha{
+        QStringLiteral("workbook"),
+        QStringLiteral("Grava a planilha da execução da despesa para o Tribunal de Contas (.xlsx)."),
+        {
+            {{QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 12."), QStringLiteral("MM")},
+             {},
+             [](const QString &v) {
+                 static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-2])$"));
+                 return mesValido.match(v).hasMatch();
+             },
+             QStringLiteral("--month precisa de um mês de 01 a 12")},
+            {{QStringLiteral("from"), QStringLiteral("Início do período, dd/mm/aaaa."), QStringLiteral("DATA")}},
+            {{QStringLiteral("to"), QStringLiteral("Fim do período, dd/mm/aaaa."), QStringLiteral("DATA")}},
+            {{QStringLiteral("entity"), QStringLiteral("Entidade contábil (sem ela: todas, consolidadas)."), QStringLiteral("N")}},
+            {{QStringLiteral("only-payments"), QStringLiteral("Somente os pagamentos e seus descontos.")}},
+            {{QStringLiteral("carried-over"),
+              QStringLiteral("Mostra também os empenhos de restos a pagar (dotações extra-orçamentárias 3211...).")}},
+            {{QStringLiteral("xlsx"), QStringLiteral("Planilha a gravar."), QStringLiteral("ARQUIVO")}},
+            {{QStringLiteral("bare-query"),
+              QStringLiteral("Só a consulta, cada linha lida e descartada, nada gravado (o piso do banco de dados, "
+                             "para medição); imprime CONSULTA e as linhas lidas.")}},
+        },
+        [](const QCommandLineParser &p) {
+            QTextStream erro(stderr);
+            const auto valor = [&p](const char *nome) -> std::optional<QString> {
+                const QString n = QString::fromLatin1(nome);
+                return p.isSet(n) ? std::optional<QString>(p.value(n)) : std::nullopt;
+            };
+            OpcoesComandoPlanilha o;
+            o.mes = valor("month");
+            o.de = valor("from");
+            o.ate = valor("to");
+            o.entidade = valor("entity");
+            o.somentePagamentos = p.isSet(QStringLiteral("only-payments"));
+            o.restos = p.isSet(QStringLiteral("carried-over"));
+            o.xlsx = p.value(QStringLiteral("xlsx"));
+            o.somenteConsulta = p.isSet(QStringLiteral("bare-query"));
+            o.progresso = isatty(fileno(stderr));
+            return ComandoPlanilha::executa(o, saida(), erro);
+        },
+        ComandoPlanilha::ajuda(),
+    };
+
     LinhaComando linha;
     linha.programa = QStringLiteral("lumar-cli");
     linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
     linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
-    linha.comandos = {settings, demo, relatorioExemplo, exportar, pcasp, relatorio};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar, pcasp, relatorio, planilha};
     return linha;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/TFrmPrincipalPE2015.h"
 
+#include "court/ui/TFrmPlanilhaExecel.h"
 #include "registers/ui/TFrmAgPolitico.h"
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/ui/TFrmAgPoliticoOrdenador.h"
@@ -529,6 +530,10 @@ void TFrmPrincipalPE2015::montaMenus()
     ligaComando(Comando::RelatoriosAnexos, [this] { abreFilha(new TfrmPE_ANEXOS); });
     ligaComando(Comando::RelatoriosRegionais, [this] { abreFilha(new TfrmPE_REGIONAIS); });
     ligaComando(Comando::RelatoriosLC101, [this] { abreFilha(new TfrmPE_LC101); });
+    ligaComando(Comando::PlanilhaExcel, [this] {
+        TFrmPlanilhaExecel janela(this);
+        janela.exec();
+    });
 }
 
 void TFrmPrincipalPE2015::montaBarraStatus()

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(descreve(janela.menuRelatorios()),
                  (QStringList{"Imprimir Relatórios [Anexos]", "Imprimir Relatórios [Regionais]", "-",
                               "Impressão de Relatórios da LC 101", "-",
-                              "Gerar Planilha Excel para Tribunal de Contas (off)", "- (hidden)",
+                              "Gerar Planilha Excel para Tribunal de Contas", "- (hidden)",
                               "LAYOUT COP [ 4.320 ] (hidden) (off)"}));
 
         // The side-bar buttons open their menus under them.
