@@ -1,6 +1,6 @@
 #include "AmbienteGerador.h"
 
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 #include "sagres/Geradores.h"
 #include "shell/FuncoesTce.h"
 #include "shell/PacoteDados.h"

@@ -1,4 +1,4 @@
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 
 #include "shell/Consulta.h"
 #include "shell/FuncoesTce.h"
