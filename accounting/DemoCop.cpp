@@ -72,8 +72,22 @@ void DemoCop::gera(DemoEstado &e)
              {11, QStringLiteral("AUTARQUIA MUNICIPAL DE TRÂNSITO DE SÃO JOÃO D'ALDEIA"), QStringLiteral("11.222.333/0001-81"),
               QStringLiteral("5"), 1105});
     g.insere("TABEMPRESA", "EMPRESA, NOME, CGC, TIPO, CODAUDESP",
-             {12, QStringLiteral("EMPRESA MUNICIPAL DE URBANIZAÇÃO DE SÃO JOÃO D'ALDEIA"), QStringLiteral("22.333.444/0001-05"),
+             {12, QStringLiteral("EMPRESA MUNICIPAL DE URBANIZAÇÃO DE SÃO JOÃO D'ALDEIA"), QStringLiteral("22.333.444/0001-81"),
               QStringLiteral("6"), 1106});
+
+    // Each entity is also a creditor of the municipality (DESFOR), as the
+    // others are.
+    const struct
+    {
+        int codif;
+        const char *nome, *cnpj;
+    } credores[] = {{5011, "AUTARQUIA MUNICIPAL DE TRÂNSITO DE SÃO JOÃO D'ALDEIA", "11.222.333/0001-81"},
+                    {5012, "EMPRESA MUNICIPAL DE URBANIZAÇÃO DE SÃO JOÃO D'ALDEIA", "22.333.444/0001-81"}};
+    for (const auto &c : credores)
+        g.insere("DESFOR", "CODIF, NOME, INSMF, CODTIP, ENDER, NUMERO, COMPL, BAIRRO, CEP, CEPCI, UF, TELEF, AUDESP_NUMERO",
+                 {c.codif, texto(c.nome), texto(c.cnpj), QStringLiteral("02"), QStringLiteral("RUA DO COMÉRCIO"),
+                  QStringLiteral("100"), QVariant(), QStringLiteral("CENTRO"), QStringLiteral("56500-000"), m.nome,
+                  QStringLiteral("PE"), QStringLiteral("(87) 3800-0000"), QString::fromLatin1(c.cnpj).remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'))});
 
     for (const Conta &c : SINTETICAS)
         g.insere("CONPLA", "BALCO, TITCO, D_C", {texto(c.balco), texto(c.titco), texto(c.dc)});

@@ -100,15 +100,15 @@ TfrmCOP::TfrmCOP(QWidget *pai)
 
     auto *gPeriodo = new QGroupBox(QStringLiteral(" Por Período "), this);
     auto *lPeriodo = new QHBoxLayout(gPeriodo);
-    const auto data = [gPeriodo](const QString &nome) {
+    const auto campoData = [gPeriodo](const QString &nome) {
         auto *d = new QLineEdit(gPeriodo);
         d->setObjectName(nome);
         d->setInputMask(QStringLiteral("99/99/9999"));
         d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
         return d;
     };
-    evDataIni = data(QStringLiteral("evDataIni"));
-    evDataFim = data(QStringLiteral("evDataFim"));
+    evDataIni = campoData(QStringLiteral("evDataIni"));
+    evDataFim = campoData(QStringLiteral("evDataFim"));
     lPeriodo->addWidget(evDataIni);
     lPeriodo->addWidget(new QLabel(QStringLiteral("a"), gPeriodo));
     lPeriodo->addWidget(evDataFim);
