@@ -86,7 +86,7 @@ class TesteCopCli : public QObject
             return tipos;
         const QByteArray bytes = f.readAll();
         [&] { QVERIFY(bytes.endsWith("\r\n")); }();
-        const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
+        const QList<QByteArray> linhas = bytes.chopped(1).split('\n');
         primeira = linhas.first();
         for (const QByteArray &l : linhas) {
             const QByteArray r = l.chopped(1);
@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(t.value(QStringLiteral("1494")), conta(QStringLiteral("SELECT COUNT(*) FROM TABPROJATIV")));
         QCOMPARE(t.value(QStringLiteral("E239")), 1);
         // Every section has rows for the prefeitura.
-        for (const QString &tipo : {"R160", "U141", "B110", "C426", "T203", "1171", "M268", "O21"})
-            QVERIFY2(t.value(tipo) > 0, qPrintable(tipo));
+        for (const char *tipo : {"R160", "U141", "B110", "C426", "T203", "1171", "M268", "O21"})
+            QVERIFY2(t.value(QString::fromLatin1(tipo)) > 0, tipo);
     }
 
     void marcoEPeriodo()
@@ -129,8 +129,8 @@ private slots:
         QByteArray primeira;
         QHash<QString, int> t = gera({QStringLiteral("--month"), QStringLiteral("03")}, primeira);
         QVERIFY(primeira.startsWith(" 20150303"));
-        for (const QString &tipo : {"R160", "D431", "U141", "B110", "C426", "T203", "1171", "M268", "O21"})
-            QVERIFY2(t.value(tipo) > 0, qPrintable(tipo));
+        for (const char *tipo : {"R160", "D431", "U141", "B110", "C426", "T203", "1171", "M268", "O21"})
+            QVERIFY2(t.value(QString::fromLatin1(tipo)) > 0, tipo);
         t = gera({QStringLiteral("--from"), QStringLiteral("15/03/2015"), QStringLiteral("--to"), QStringLiteral("20/05/2015")},
                  primeira);
         QVERIFY(primeira.startsWith(" 20150305"));
