@@ -261,8 +261,7 @@ void ExportacaoCOP::carregaMovimentos()
             m.valores[g.indice + 1] += q.moeda(2);
         }
         q.fecha();
-        if (m_parar)
-            throw Cancelado();
+        avisaProgresso(false);
     }
     // The kind of each appropriation's link: ordinary ('R') or earmarked.
     Consulta q(m_conexao, QStringLiteral("SELECT D.FICHA, V.TIPO FROM DESDIS D JOIN VINCODIGO V "
@@ -432,12 +431,12 @@ void ExportacaoCOP::avisaProgresso(bool forcar)
 {
     if (m_parar)
         throw Cancelado();
-    if (!progresso)
-        return;
     if (!forcar && m_relogio.isValid() && m_relogio.elapsed() < 200)
         return;
     m_relogio.start();
-    progresso(m_progresso);
+    if (progresso)
+        progresso(m_progresso);
+    // Lets a stop request through (the window closing, Ctrl-C, SIGTERM).
     m_dialogo.processaEventos();
     if (m_parar)
         throw Cancelado();
