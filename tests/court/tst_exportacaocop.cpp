@@ -446,6 +446,31 @@ private slots:
         QVERIFY(!d.textos().contains(ExportacaoCOP::mensagemSucesso(QDir::toNativeSeparators(arquivo()))));
     }
 
+    // A stop request (the window closing, Ctrl-C) ends the run at the next
+    // row: nothing is written and the earlier file stays.
+    void cancelamento()
+    {
+        {
+            QFile antigo(arquivo());
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("ANTIGO\r\n");
+        }
+        DialogoGravador d;
+        ExportacaoCOP cop(m_conexao, d);
+        cop.progresso = [&cop](const ProgressoCOP &p) {
+            if (p.secao == 2)
+                cop.para();
+        };
+        QVERIFY(cop.verifica(opcoes(QStringLiteral("03"))));
+        QVERIFY_THROWS_EXCEPTION(std::exception, cop.gera());
+        QVERIFY(cop.cancelado());
+        QCOMPARE(cop.status().size(), 2); // stopped once the second section was done
+        QFile arq(arquivo());
+        QVERIFY(arq.open(QIODevice::ReadOnly));
+        QCOMPARE(arq.readAll(), QByteArray("ANTIGO\r\n"));
+        QVERIFY(!QFile::exists(ArquivoTexto::caminhoTemporario(arquivo())));
+    }
+
     // Level digit of the ledger's accounts and the entity's kind code.
     void nivelConta_data()
     {
