@@ -1,6 +1,7 @@
 #include "accounting/DemoExercicio.h"
 
 #include "accounting/DemoCadastros.h"
+#include "accounting/DemoCop.h"
 #include "accounting/DemoDiario.h"
 #include "accounting/DemoEstado.h"
 #include "accounting/DemoGravador.h"
@@ -250,6 +251,7 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
             diario->gravaBalancetes();
             dividas(e);
             fornecedoresEnviados(e);
+            DemoCop::gera(e);
         }
         g.confirma();
         r.linhas = g.linhas();

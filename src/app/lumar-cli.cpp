@@ -4,6 +4,7 @@
 
 #include "accounting/GeradorDemo.h"
 #include "court/ComandoPlanilha.h"
+#include "court/ExportacaoCOP.h"
 #include "pcasp/CriaPCASP.h"
 #include "pcasp/ComandoPcasp.h"
 #include "reports/ComandoRelatorio.h"
@@ -197,6 +198,85 @@ int comandoExport(const QCommandLineParser &parser)
     }
 }
 
+// Exit statuses of `cop`.
+enum SaidaCop { CopOk = 0, CopRecusado = 2, CopFalha = 3 };
+
+int comandoCop(const QCommandLineParser &parser)
+{
+    DialogoLinhaComando dialogo(DialogoLinhaComando::Resposta::Parar);
+    Dialogo::instala(&dialogo);
+    struct Desinstala
+    {
+        ~Desinstala() { Dialogo::instala(nullptr); }
+    } desinstala;
+
+    OpcoesCOP opcoes;
+    opcoes.empresa = parser.value(QStringLiteral("entity"));
+    opcoes.mes = parser.value(QStringLiteral("month"));
+    opcoes.dataInicial = parser.value(QStringLiteral("from"));
+    opcoes.dataFinal = parser.value(QStringLiteral("to"));
+    opcoes.caminho = parser.value(QStringLiteral("txt"));
+    if (parser.isSet(QStringLiteral("from")) != parser.isSet(QStringLiteral("to"))) {
+        dialogo.mensagem(QStringLiteral("--from e --to vão juntos: informe as duas datas do período"),
+                         QStringLiteral("lumar-cli"), Icone::Aviso);
+        return CopRecusado;
+    }
+    if (opcoes.mes.isEmpty() && (opcoes.dataInicial.isEmpty() || opcoes.dataFinal.isEmpty())) {
+        dialogo.mensagem(QStringLiteral("cop precisa de --month MM ou de --from DD/MM/AAAA e --to DD/MM/AAAA"),
+                         QStringLiteral("lumar-cli"), Icone::Aviso);
+        return CopRecusado;
+    }
+
+    Tdm dm;
+    ExportacaoCOP cop(dm.Conexao, dialogo);
+    try {
+        dm.DataModuleCreate();
+        // Ctrl-C and SIGTERM stop the run; nothing is written.
+        SinalEncerramento sinais;
+        QObject::connect(&sinais, &SinalEncerramento::recebido, [&cop] { cop.para(); });
+        if (!cop.verifica(opcoes))
+            return CopRecusado;
+        const bool terminal = isatty(fileno(stderr));
+        QTextStream err(stderr);
+        if (terminal)
+            cop.progresso = [&err](const ProgressoCOP &p) {
+                err << "\r\033[K" << p.secao + 1 << "/" << p.secoes << " " << p.legenda << " (" << p.linhas << " linhas)";
+                err.flush();
+            };
+        cop.somenteConsultas = parser.isSet(QStringLiteral("bare-queries"));
+        cop.gera();
+        if (terminal)
+            err << "\r\033[K";
+        if (cop.somenteConsultas) {
+            for (const ExportacaoCOP::ConsultaMedida &c : cop.consultasMedidas())
+                saida() << "CONSULTA\t" << c.linhas << '\t' << c.secao << '\t' << c.milissegundos << '\n';
+            saida().flush();
+            return CopOk;
+        }
+        for (const StatusCOP &s : cop.status())
+            saida() << int(s.estado) << '\t' << s.linhas << '\t' << s.texto << '\n';
+        saida().flush();
+        dialogo.mensagem(ExportacaoCOP::mensagemSucesso(cop.caminho()), ExportacaoCOP::TITULO, Icone::Informacao);
+        return CopOk;
+    } catch (const EncerrarPrograma &) {
+        return CopFalha;
+    } catch (const std::exception &e) {
+        for (const StatusCOP &s : cop.status())
+            saida() << int(s.estado) << '\t' << s.linhas << '\t' << s.texto << '\n';
+        saida().flush();
+        if (cop.cancelado()) {
+            dialogo.mensagem(QStringLiteral("Geração cancelada: o arquivo %1 não foi gravado.").arg(cop.caminho()),
+                             QStringLiteral("Atenção"), Icone::Aviso);
+            return CopRecusado;
+        }
+        const RespostaExcecao classe = ClassificaExcecao(e);
+        const QString motivo = classe.caixa ? classe.caixa->texto : QString::fromUtf8(e.what());
+        dialogo.mensagem(cop.secaoAtual().isEmpty() ? motivo : ExportacaoCOP::mensagemFalha(cop.secaoAtual(), cop.caminho(), motivo),
+                         QStringLiteral("Erro"), Icone::Erro);
+        return CopFalha;
+    }
+}
+
 bool numeroEntre(const QString &valor, int minimo, int maximo)
 {
     bool ok = false;
@@ -286,6 +366,35 @@ LinhaComando linhaComando()
                        "nada a exportar, cancelado); 3 falha (banco de dados, arquivos)."),
     };
 
+    const QString semTxt = QStringLiteral("cop precisa de --txt ARQUIVO");
+    ComandoCli copLayout{
+        QStringLiteral("cop"),
+        QStringLiteral("Gera o arquivo do LAYOUT COP (Lei 4.320) de uma entidade contábil, de um mês ou de um período."),
+        {
+            {{QStringLiteral("entity"), QStringLiteral("Entidade contábil."), QStringLiteral("N")},
+             QStringLiteral("cop precisa de --entity N")},
+            {{QStringLiteral("month"), QStringLiteral("Mês de referência, 01 a 12."), QStringLiteral("MM")},
+             {},
+             [](const QString &v) {
+                 static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-2])$"));
+                 return mesValido.match(v).hasMatch();
+             },
+             QStringLiteral("--month precisa de um mês de 01 a 12")},
+            {{QStringLiteral("from"), QStringLiteral("Início do período (com --to; substitui --month)."), QStringLiteral("DD/MM/AAAA")}},
+            {{QStringLiteral("to"), QStringLiteral("Fim do período."), QStringLiteral("DD/MM/AAAA")}},
+            {{QStringLiteral("txt"), QStringLiteral("Arquivo a gravar."), QStringLiteral("ARQUIVO")}, semTxt,
+             [](const QString &v) { return !v.trimmed().isEmpty(); }, semTxt},
+            {{QStringLiteral("bare-queries"),
+              QStringLiteral("Só as consultas das seções, sem gravar o arquivo: o piso do banco de dados, para "
+                             "medição; uma linha CONSULTA por seção com as linhas lidas e os milissegundos.")}},
+        },
+        comandoCop,
+        QStringLiteral("Uma linha por seção: estado (1 gerado, 3 nenhuma informação), linhas lidas e a seção.\n"
+                       "Não altera COP4320.ini (a memória da janela).\n"
+                       "Saída: 0 gerado; 2 recusado (entidade, período, arquivo) ou cancelado;\n"
+                       "3 falha (banco de dados, arquivo)."),
+    };
+
     // Its options are checked by the command itself (exit 2, naming the option).
     ComandoCli pcasp{
         QStringLiteral("pcasp"),
@@ -371,7 +480,7 @@ LinhaComando linhaComando()
     linha.programa = QStringLiteral("lumar-cli");
     linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
     linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
-    linha.comandos = {settings, demo, relatorioExemplo, exportar, pcasp, relatorio, planilha};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar, copLayout, pcasp, relatorio, planilha};
     return linha;
 }
 

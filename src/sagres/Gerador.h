@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 
 #include <QString>
 #include <QVariantList>

@@ -26,6 +26,7 @@ const QList<Ajuda::Topico> &Ajuda::topicos()
         {QStringLiteral("::/IDH_Topic190.htm"), QStringLiteral("TfrmPE_LC101"), {}},
         {QStringLiteral("::/IDH_Topic200.htm"), QStringLiteral("TfrmRelUnidade"), {}},
         {QStringLiteral("::/IDH_Topic215.htm"), QStringLiteral("TFrmPlanilhaExecel"), {}},
+        {QStringLiteral("::/IDH_Topic4320.htm"), QStringLiteral("TfrmCOP"), {}},
     };
     return lista;
 }

@@ -1,7 +1,7 @@
 #include "AmbienteGerador.h"
 
-#include "sagres/CampoLayout.h"
 #include "sagres/TabelaArquivos.h"
+#include "shell/CampoLayout.h"
 #include "shell/FuncoesTce.h"
 #include "shell/PacoteDados.h"
 

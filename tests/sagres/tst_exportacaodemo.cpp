@@ -6,7 +6,7 @@
 // database carry control characters, and every record must stay one line.
 
 #include "accounting/GeradorDemo.h"
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/TabelaArquivos.h"
 #include "shell/ConexaoFirebird.h"

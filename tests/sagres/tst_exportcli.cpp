@@ -3,7 +3,7 @@
 
 #include "DialogoGravador.h"
 
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/TabelaArquivos.h"
 #include "shell/ConexaoFirebird.h"

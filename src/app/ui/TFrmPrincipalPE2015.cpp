@@ -5,6 +5,7 @@
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/ui/TFrmAgPoliticoOrdenador.h"
 #include "registers/ui/TFrmTecnicoResponsavel.h"
+#include "court/ui/TfrmCOP.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
 #include "reports/ui/TfrmPE_LC101.h"
 #include "reports/ui/TfrmPE_REGIONAIS.h"
@@ -508,9 +509,8 @@ void TFrmPrincipalPE2015::montaMenus()
     m_menuRelatorios->addAction(novaAcao(Comando::PlanilhaExcel, QStringLiteral("Gerar Planilha Excel para Tribunal de Contas"),
                                          Imagens::Planilha));
     separador(m_menuRelatorios, false);
-    QAction *cop = novaAcao(Comando::LayoutCOP, QStringLiteral("LAYOUT COP [ 4.320 ]"), Imagens::Arquivos);
-    cop->setVisible(false);
-    m_menuRelatorios->addAction(cop);
+    // The COP file is offered (the entry is shown).
+    m_menuRelatorios->addAction(novaAcao(Comando::LayoutCOP, QStringLiteral("LAYOUT COP [ 4.320 ]"), Imagens::Arquivos));
 
     // The duplicate-register tool is started from here.
     ligaComando(Comando::AcertaCadastrosDuplicados, [] { PrincipalPE::acertaCadastrosDuplicados(); });
@@ -534,6 +534,7 @@ void TFrmPrincipalPE2015::montaMenus()
         TFrmPlanilhaExecel janela(this);
         janela.exec();
     });
+    ligaComando(Comando::LayoutCOP, [this] { abreFilha(new TfrmCOP); });
 }
 
 void TFrmPrincipalPE2015::montaBarraStatus()

@@ -114,7 +114,7 @@ private slots:
                  (QStringList{"Imprimir Relatórios [Anexos]", "Imprimir Relatórios [Regionais]", "-",
                               "Impressão de Relatórios da LC 101", "-",
                               "Gerar Planilha Excel para Tribunal de Contas", "- (hidden)",
-                              "LAYOUT COP [ 4.320 ] (hidden) (off)"}));
+                              "LAYOUT COP [ 4.320 ]"}));
 
         // The side-bar buttons open their menus under them.
         const QList<QToolButton *> botoes = janela.barraLateral()->findChildren<QToolButton *>();

@@ -2,7 +2,7 @@
 #include "SistemaContabilTeste.h"
 
 #include "accounting/TabelasTribunal.h"
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/Gerador.h"
 #include "sagres/ui/TfrmGeraArquivoTXT.h"

@@ -1,4 +1,4 @@
-#include "sagres/CampoLayout.h"
+#include "shell/CampoLayout.h"
 
 #include "shell/Consulta.h"
 #include "shell/FuncoesTce.h"
@@ -53,12 +53,28 @@ CampoLayout CampoLayout::regraPropria(int largura, Regra regra)
     return {largura, std::move(regra)};
 }
 
+CampoLayout CampoLayout::semCorte(int largura, Regra regra)
+{
+    return {largura, std::move(regra), false};
+}
+
+CampoLayout CampoLayout::valorSinal(std::function<Moeda(const Consulta &)> valor)
+{
+    return semCorte(18, [valor = std::move(valor)](const Consulta &q) { return ValorSinal(valor(q)); });
+}
+
+CampoLayout CampoLayout::valorSinal(const QString &coluna)
+{
+    return valorSinal([coluna](const Consulta &q) { return q.moeda(coluna); });
+}
+
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha)
 {
     QString registro;
     registro.reserve(LarguraRegistro(layout));
     for (const CampoLayout &campo : layout)
-        registro += PreencheTexto(campo.largura, campo.regra(linha));
+        registro += campo.corta ? PreencheTexto(campo.largura, campo.regra(linha))
+                                : campo.regra(linha).leftJustified(campo.largura, QLatin1Char(' '));
     // A record is one line: a line break, tab or other control character
     // that a text of the database carries becomes a space, in its place.
     for (QChar &c : registro)

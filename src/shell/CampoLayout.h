@@ -27,6 +27,9 @@ struct CampoLayout
 
     int largura = 0;
     Regra regra;
+    // false: a longer value is written whole (the record grows) instead of
+    // being cut to the width; a shorter one is still filled with spaces.
+    bool corta = true;
 
     // A constant text.
     static CampoLayout fixo(int largura, const QString &texto);
@@ -48,12 +51,19 @@ struct CampoLayout
     static CampoLayout unidade(const QString &coluna = QStringLiteral("UNIDADE"));
     // Any other rule.
     static CampoLayout regraPropria(int largura, Regra regra);
+    // A rule whose text is never cut: a longer one makes the record longer.
+    static CampoLayout semCorte(int largura, Regra regra);
+    // A signed amount of the COP layout (ValorSinal): 18 characters, more
+    // when its digits do not fit in 17, never cut.
+    static CampoLayout valorSinal(std::function<Moeda(const Consulta &)> valor);
+    static CampoLayout valorSinal(const QString &coluna);
 };
 
 using LayoutRegistro = QList<CampoLayout>;
 
-// The record of the current row: every field's text at its exact width, with
-// every control character (CR, LF, TAB, ...) written as a space.
+// The record of the current row: every field's text at its exact width (a
+// field that is never cut at its width or more), with every control
+// character (CR, LF, TAB, ...) written as a space.
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha);
 // Total width of a layout.
 int LarguraRegistro(const LayoutRegistro &layout);
