@@ -103,6 +103,10 @@ private slots:
         const QStringList l = a.registros(QStringLiteral("ElencoContas"));
         const QString f1 = QStringLiteral("REGISTRA O CAIXA DO MUNICIPIO.");
         const QString f2 = QStringLiteral("SEM DESCRICAO INFORMADA");
+        // Records: zeros (6), year (4), account (20), title (80), account cut
+        // to 8 (8), function (120), nature (1), function (200), bookkeeping
+        // S/N (1), system (1), class (1), superior account (20), level (2),
+        // current-account code (2), zeros (6).
         QCOMPARE(l, QStringList({
                         Z + "2015" + "11111010000000000000" + pad("CAIXA", 80) + "11111010" + pad(f1, 120) + "0"
                             + pad(f1, 200) + "S" + "3" + "1" + "11111000000000000000" + "06" + "01" + Z,
@@ -158,6 +162,8 @@ private slots:
             "('23871-x', 1, '1', '1234-5', 'Movimento Geral', '311201', '111111900', '1', '2015-01-02');\n"
             "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE, CLASSPI, DT_INSERIR) VALUES "
             "('CAIXA-1', 1, NULL, NULL, 'CAIXA', '311101', '111110100', '1', '2015-01-02');\n"));
+        // Record: zeros (6), account (12), bank (3), agency (6), title (60),
+        // court account (20), classification (1), managing unit (6), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("CadastroContas")),
                  QStringList({Z + "00000023871X" + "001" + "012340" + pad("MOVIMENTO GERAL", 60) + "11111190000000000000"
                               + "1" + "000012" + Z}));
@@ -245,6 +251,10 @@ private slots:
         const QString zero11 = QStringLiteral("00000000000");
         // One sequence over the whole file, items by account, date and
         // group (the higher group number first).
+        // Records: zeros (6), account (12, zeros for the cash), sequence (8),
+        // group (1), description (150), date ddMMyyyy (8), zeros (11), amount
+        // (16, decimal comma), classification (1), cheque (1: with a number,
+        // 4: without), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("ConciliacaoBancaria")),
                  QStringList({
                      Z + "000000001111" + "00000001" + "3" + pad("CHEQUE A COMPENSAR", 150) + "05032015" + zero11
@@ -285,6 +295,8 @@ private slots:
             QCOMPARE(a.estado(), QStringLiteral("3"));
             return;
         }
+        // Records: zeros (6), account (12, zeros for the cash total), amount
+        // (16, decimal comma), classification (1), zeros (6).
         QCOMPARE(l, QStringList({Z + "000000238714" + "0000000001500,25" + "3" + Z,
                                  Z + "000000000000" + "0000000000500,00" + "1" + Z}));
     }
@@ -295,6 +307,9 @@ private slots:
     {
         QTest::addColumn<int>("caixas");
         QTest::addColumn<QStringList>("linhas");
+        // Records: zeros (6), account (12, zeros for the cash total), balance
+        // (16, decimal comma; signed for the cash total), classification (1),
+        // zeros (6).
         const QStringList bancos{Z + "000000238714" + "0000000000749,50" + "1" + Z,
                                  Z + "000000005555" + "0000000000000,00" + "2" + Z};
         QTest::newRow("sem conta caixa") << 0 << bancos;
@@ -347,6 +362,9 @@ private slots:
             "INSERT INTO CONPLA_TCE_MES (UG, MES, BALCO, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '02', '111111900', 7, 0, 0, 7);\n")
                               .arg(credito));
         // A zero balance of an account without nature is sided by its class.
+        // Records: zeros (6), account (20), opening balance (16, decimal
+        // comma), its side (1), debits (16), credits (16), closing balance
+        // (16), its side (1), zero amounts (16, 16), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("SaldosContasContabeis")),
                  QStringList({Z + "11111190000000000000" + "0000000000100,00" + "0" + ZERO16 + pad(CodigoNumerico(credito + ",00", 16), 16)
                                   + "0000000000040,00" + "0" + ZERO16 + ZERO16 + Z,
@@ -368,6 +386,9 @@ private slots:
     {
         Ambiente a;
         a.mes(QStringLiteral("13"));
+        // Record as in saldosContasContabeis: zeros (6), account (20), opening
+        // balance (16), its side (1), debits (16), credits (16), closing
+        // balance (16), its side (1), zero amounts (16, 16), zeros (6).
         a.sistema.executa(QStringLiteral(
             "INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, ESCRITURACAO) VALUES ('311110100', 'Vencimentos', 'D', 'S');\n"
             "INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, ESCRITURACAO) VALUES ('111111900', 'Bancos', 'D', 'S');\n"
@@ -388,6 +409,9 @@ private slots:
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QString>("mesGravado");
+        // Records: zeros (6), account (20), current account (30), opening
+        // balance (16), its side (1), debits (16), credits (16), closing
+        // balance (16), its side (1), zero amounts (16, 16), zeros (6).
         const auto r = [](const QString &balco, const QString &cc, const QString &ini, const QString &ladoIni,
                           const QString &deb, const QString &cre, const QString &fim, const QString &ladoFim) {
             return Z + ZerosDireita(balco, 20) + pad(cc, 30) + ini + ladoIni + deb + cre + fim + ladoFim + ZERO16 + ZERO16 + Z;

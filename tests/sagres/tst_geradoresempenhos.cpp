@@ -123,6 +123,14 @@ private slots:
         const QString historico510 = campo(HIST, 510);
         const QString zerosLiq = QStringLiteral("9") + QString(20, QLatin1Char('0')) + QStringLiteral("00000") + QStringLiteral("00");
 
+        // Records: zeros (6), year (4), unit (10), function (2), subfunction
+        // (3), programme (4), action (6), kind of action (1), zeros (6),
+        // category (1), group (1), modality of application (2), element of
+        // the appropriation (2), sub-element (3), bidding modality (2),
+        // commitment number (7), kind of commitment (1), date ddMMyyyy (8),
+        // amount (16, decimal comma), description (510), creditor's CNPJ/CPF
+        // (14), bidding number and year (9), source of resources (6),
+        // authoriser's CPF (11), element (2), zeros (6).
         // The authoriser whose term started last answers for a date two terms cover.
         QTest::newRow("Empenhos março") << "Empenhos" << "03" << QStringList{
             Z + "2015" + U + "04" + "122" + "0001" + "002001" + "2" + Z + "3" + "3" + "90" + "30" + "001" + "00" + "0000123"
@@ -132,12 +140,20 @@ private slots:
             Z + "2015" + U + "04" + "122" + "0001" + "002001" + "2" + Z + "3" + "3" + "90" + "30" + "001" + "09" + "0000101"
             + "1" + "15012015" + "0000000000800,00" + historico510 + "12345678000195" + "         " + "100001"
             + "12345678909" + "30" + Z};
+        // Records of the reversal and the reinforcement: zeros (6), year (4),
+        // unit (10), number of the commitment changed (7), its own number
+        // (7), date ddMMyyyy (8), amount (16, decimal comma), description
+        // (150), zeros (6).
         QTest::newRow("EmpenhoEstorno março") << "EmpenhoEstorno" << "03" << QStringList{
             Z + "2015" + U + "0000123" + "0000124" + "10032015" + "0000000000200,00" + campo("ANULACAO PARCIAL DO EMPENHO", 150) + Z};
         QTest::newRow("EmpenhoEstorno janeiro") << "EmpenhoEstorno" << "01" << QStringList{};
         QTest::newRow("EmpenhoReforco março") << "EmpenhoReforco" << "03" << QStringList{
             Z + "2015" + U + "0000123" + "0000125" + "12032015" + "0000000000300,00" + campo("REFORCO DO EMPENHO", 150) + Z};
         QTest::newRow("EmpenhoReforco janeiro") << "EmpenhoReforco" << "01" << QStringList{};
+        // Records: zeros (6), year (4), unit (10), commitment number (7),
+        // liquidation (7), date ddMMyyyy (8), amount (16, decimal comma), "9"
+        // and zeros (1, 20, 5, 2) in zerosLiq, description (510), source of
+        // resources (6), zeros (6).
         // The carried-over commitment's liquidation and the other entity's are left out.
         QTest::newRow("Liquidacao março") << "Liquidacao" << "03" << QStringList{
             Z + "2015" + U + "0000123" + numeroSub + "15032015" + "0000000001000,00" + zerosLiq + historico510 + "100001" + Z};
@@ -145,6 +161,8 @@ private slots:
             Z + "2015" + U + "0000101" + numeroSub + "20012015" + "0000000000800,00" + zerosLiq + historico510 + "100001" + Z};
         // The carried-over commitment's payment is here; so is the day of a
         // withholding reversed (negative) in a compensated liquidation.
+        // Records: zeros (6), year (4), unit (10), commitment number (7),
+        // sub-entry number (7), payment date ddMMyyyy (8), zeros (6).
         QTest::newRow("Pagamentos março") << "Pagamentos" << "03" << QStringList{
             Z + "2015" + U + "0000090" + numeroSub + "20032015" + Z,
             Z + "2015" + U + "0000123" + numeroSub + "20032015" + Z,
@@ -152,6 +170,10 @@ private slots:
         QTest::newRow("Pagamentos janeiro") << "Pagamentos" << "01" << QStringList{
             Z + "2015" + U + "0000101" + numeroSub + "25012015" + Z};
         // No "DESCONTO" row, no carried-over commitment; cash has no account number.
+        // Records: zeros (6), year (4), unit (10), commitment number (7),
+        // sub-entry number (7), amount (16, decimal comma), bank account (12),
+        // cheque (6), zeros (11, 3, 6, 12), source of resources (6),
+        // classification (1), row of the payment (7), zeros (6).
         QTest::newRow("ItemPagamento março") << "ItemPagamento" << "03" << QStringList{
             Z + "2015" + U + "0000123" + numeroSub + "0000000000950,00" + "000000123456" + "000101" + "00000000000" + "000"
             + Z + "000000000000" + "100001" + "1" + "0000001" + Z};
@@ -159,12 +181,19 @@ private slots:
             Z + "2015" + U + "0000101" + numeroSub + "0000000000800,00" + "000000000000" + "000001" + "00000000000" + "000"
             + Z + "000000000000" + "100001" + "1" + "0000001" + Z};
         // Every sign, the negative sum with its "-"; the carried-over one too.
+        // Records: zeros (6), year (4), unit (10), commitment number (7),
+        // sub-entry number (7), withheld amount (16, decimal comma, signed),
+        // kind of withholding (2), zeros (6).
         QTest::newRow("Retencao março") << "Retencao" << "03" << QStringList{
             Z + "2015" + U + "0000090" + numeroSub + "0000000000020,00" + "01" + Z,
             Z + "2015" + U + "0000123" + numeroSub + "-000000000010,00" + "02" + Z,
             Z + "2015" + U + "0000123" + numeroSub + "0000000000050,00" + "01" + Z};
         QTest::newRow("Retencao janeiro") << "Retencao" << "01" << QStringList{};
         // Neither the "DESCONTO" reversal nor the carried-over one.
+        // Records of both reversals: zeros (6), year of the commitment (4),
+        // unit (10), commitment number (7), number of the reversal (7), date
+        // ddMMyyyy (8), amount (16, decimal comma), description (150), zeros
+        // (6).
         QTest::newRow("PagamentoEstorno março") << "PagamentoEstorno" << "03" << QStringList{
             Z + "2015" + U + "0000123" + "0000002" + "28032015" + "0000000000950,00" + campo("NADA INFORMADO", 150) + Z};
         QTest::newRow("PagamentoEstorno janeiro") << "PagamentoEstorno" << "01" << QStringList{};
@@ -195,6 +224,9 @@ private slots:
         Ambiente a(QStringLiteral("03"),
                    QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (1, 4, 3, '20.03.2015', 60);\n"
                                   "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (1, 5, 3, '21.03.2015', 40);"));
+        // Record: zeros (6), year of the commitment (4), unit (10),
+        // commitment number (7), number of the reversal (7), date ddMMyyyy
+        // (8), amount (16, decimal comma), description (150), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("LiquidacaoEstorno")),
                  QStringList{Z + "2015" + U + "0000123" + "0000003" + "18032015" + "0000000000100,00"
                              + campo("NADA INFORMADO", 150) + Z});

@@ -53,6 +53,8 @@ const QString FORNECEDORES = QStringLiteral(
     "(12, 'Papelaria Boa Esperança Ltda', '12.345.678/0001-95', '02', 'Recife', 'PE');\n"
     "INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP, CEPCI, UF) VALUES (13, 'Maria Sem Documento', NULL, '01', NULL, 'PE');\n");
 
+// Supplier records: zeros (6), CPF/CNPJ (14), name (80), kind of person
+// (1), state (2), city (60), zeros (6).
 const QString JOSE = Z + QStringLiteral("00012345678909") + pad(QStringLiteral("JOSE D AVILA"), 80) + QStringLiteral("1PE")
                      + pad(QStringLiteral("SERRA TALHADA"), 60) + Z;
 const QString PAPELARIA = Z + QStringLiteral("12345678000195") + pad(QStringLiteral("PAPELARIA BOA ESPERANCA LTDA"), 80)
@@ -411,6 +413,9 @@ private slots:
             "(2, '111.444.777-35', '99', 'SSP', 'Vereador', 'São João', 'PE', 'v@sj', '3', '2013-03-01');\n"
             "INSERT INTO TCEPI_AGENTEPOLITICO (CODIGO, CPF, RG, ORGAO, NOME, MUNICIPIO, UF, EMAIL, TIPO, DATA) VALUES "
             "(3, '529.982.247-25', '98', 'SSP', 'Outro', 'São João', 'PE', 'o@sj', '5', '2015-04-01');\n"));
+        // Records: zeros (6), CPF (11), RG (11), issuing body (10), name (60),
+        // municipality (60), state (2), e-mail (50), kind of agent (1), zeros
+        // (6).
         const QString antonio = Z + QStringLiteral("12345678909") + QStringLiteral("00001234567") + pad(QStringLiteral("SDS PE"), 10)
                                 + pad(QStringLiteral("ANTONIO CICERO"), 60) + pad(QStringLiteral("SAO JOAO"), 60)
                                 + QStringLiteral("PE") + pad(QStringLiteral("PREFEITO@SJ.PE.GOV.BR"), 50) + QStringLiteral("1") + Z;
@@ -484,6 +489,9 @@ private slots:
         QTest::addColumn<int>("mes");
         QTest::addColumn<QStringList>("linhas");
         const QString cpf = QStringLiteral("12345678909");
+        // Authoriser records: zeros (6), CPF (11), unit (10), date ddMMyyyy
+        // (8), event (1: start, 2: end), zeros (6). Manager records: zeros
+        // (6), CPF (11), date ddMMyyyy (8), event (1), unit (10), zeros (6).
         QTest::newRow("ordenador março") << "Ordenador" << 3
                                          << QStringList{Z + cpf + "0000201001" + "10032015" + "1" + Z,
                                                         Z + cpf + "0000101001" + "31032015" + "2" + Z};
@@ -531,6 +539,11 @@ private slots:
             "ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, MUNICIPIO, ESTADO, CEP) VALUES (1, '12345678909', 'PE-018273', "
             "'Josefa Bezerra', '1', 'Albuquerque & Lins S/S', '11222333000181', '87', '38311234', '99654321', "
             "'contab@al.com.br', 'Rua Coronel Zé Dantas', '245', '1º andar', 'Centro', 'Serra Talhada', 'PE', '56903410');"));
+        // Record: zeros (6), CPF (11), name (60), firm (70), fixed text (70),
+        // e-mail (50), address (50), number (4), complement (50), district
+        // (30), municipality (60), state (2), postcode (8), area code (2),
+        // phone (8), mobile (8), firm's CNPJ (14), CRC (10), kind (1), zeros
+        // (6).
         const QString esperado = Z + QStringLiteral("12345678909") + pad(QStringLiteral("JOSEFA BEZERRA"), 60)
                                  + pad(QStringLiteral("ALBUQUERQUE & LINS S S"), 70)
                                  + pad(QStringLiteral("NORVANE SOC. CIVIL LTDA. - SOFTWARE"), 70)
@@ -617,6 +630,12 @@ private slots:
     {
         QTest::addColumn<QString>("gerador");
         QTest::addColumn<QStringList>("linhas");
+        // Both files start with zeros (6), year (4), kind of debt (1), law
+        // number (9), law's date ddMMyyyy (8), contract (9). Credit
+        // operations go on with balance, inscription and write-off (16 each,
+        // decimal comma) of a kind 1 debt, the same three of a kind 2 debt,
+        // zeros (6); the other operations with creditor (80), balance,
+        // inscription and write-off (16 each), zeros (6).
         QTest::newRow("operações de crédito")
             << "DividaFundadaOperacaoCredito"
             << QStringList{Z + "2015" + "1" + "11022012 " + "10052012" + "40001234 " + valor("1000,50") + valor("200,00")

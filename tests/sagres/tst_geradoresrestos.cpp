@@ -57,8 +57,8 @@ INSERT INTO DESSUB (PKEMP, NUMSUB, NUMSUBA, DTPAG, VAPAG) VALUES (1, 9, 5, '25.0
 INSERT INTO RATEIO_PAGAMENTO (ID_RATEIO, ID, EMPRESA, ORDPG, ITEM, PKEMP, NEMPG, NUMSUB, CONTA, CHEQN, DTLAN, VALOR) VALUES (6, 72, 1, 2, 1, 1, 345, 9, '12.345-6', '000123', '25.03.2015', -40);
 )";
 
-// The start of every record of commitment 345: zeros, its year, its unit and
-// its number.
+// The start of every record of commitment 345: zeros (6), its year (4), its
+// unit (10) and its number (10).
 const QString EMPENHO = QStringLiteral("000000") + QStringLiteral("2014") + QStringLiteral("0000201001")
                         + QStringLiteral("0000000345");
 const QString HISTORICO = QStringLiteral("AQUISICAO DE MATERIAL DE EXPEDIENTE PARA AS ESCOLAS DA REDE MUNICIPAL");
@@ -152,6 +152,15 @@ private slots:
         // Only entity 1's commitment: the Câmara's is left out by the entity
         // filter, the year's own commitment is not carried over.
         QCOMPARE(linhas.size(), 1);
+        // Record: zeros (6), year (4), unit (10), function (2), subfunction
+        // (3), programme (4), action (6), kind of action (1), zeros (6),
+        // category (1), group (1), modality of application (2), element (2),
+        // sub-element (3), bidding modality (2), commitment number (10), kind
+        // of commitment (1), date ddMMyyyy (8), amount (16, decimal comma),
+        // description (510), creditor's CNPJ/CPF (14), source of resources
+        // (6), processed balance (16), unprocessed balance (16), authoriser's
+        // CPF (11), bidding number and year (9), element (2), zeros (8),
+        // zeros (6).
         const QString esperado = QStringLiteral("000000") + QStringLiteral("2014") + QStringLiteral("0000201001")
                                  + QStringLiteral("12") + QStringLiteral("361") + QStringLiteral("0012")
                                  + QStringLiteral("002001") + QStringLiteral("2") + QStringLiteral("000000")
@@ -352,17 +361,25 @@ private slots:
     void movimentos()
     {
         Ambiente a;
+        // Record: zeros (6), year of the commitment (4), unit (10), commitment
+        // number (10), reversal number (7), reversal date (8), amount (16,
+        // decimal comma), description (120), zero (1), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("EstornoRestos")),
                  QStringList{QStringLiteral("000000") + QStringLiteral("2014") + QStringLiteral("0000201001")
                              + QStringLiteral("0000000345") + QStringLiteral("0009001") + QStringLiteral("12032015")
                              + QStringLiteral("0000000000150,00") + PreencheTexto(120, "CANCELAMENTO PARCIAL DO SALDO")
                              + QStringLiteral("0") + QStringLiteral("000000")});
         // Bank payments first, then the cash's.
+        // Records: EMPENHO (30), payment (7), date (8), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("PagamentosRestos")),
                  (QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("20032015") + QStringLiteral("000000"),
                               EMPENHO + QStringLiteral("0000071") + QStringLiteral("21032015") + QStringLiteral("000000")}));
         // The rows of payment 70 are numbered 1, 2, 3; payment 71 starts at 1.
         // The withheld parts carry the word of their cheque field, cut.
+        // Records: EMPENHO (30), payment (7), amount (16, decimal comma),
+        // bank account (12), cheque (6), zeros (11, 3, 6, 12) and source of
+        // resources (6) in zerosItem, classification of the account (1), row
+        // of the payment (7), zeros (6).
         const QString zerosItem = QStringLiteral("00000000000") + QStringLiteral("000") + QStringLiteral("000000")
                                   + QStringLiteral("000000000000") + QStringLiteral("100001");
         QCOMPARE(a.registros(QStringLiteral("ItemPagamentosRestos")),
@@ -378,17 +395,27 @@ private slots:
                               EMPENHO + QStringLiteral("0000071") + QStringLiteral("0000000000010,00")
                                   + QStringLiteral("000000000000") + QStringLiteral("000124") + zerosItem
                                   + QStringLiteral("1") + QStringLiteral("0000001") + QStringLiteral("000000")}));
+        // Record: EMPENHO (30), payment (7), withheld amount (16, decimal
+        // comma), kind of withholding (2), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("RetencaoRestos")),
                  QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("0000000000020,00")
                              + QStringLiteral("01") + QStringLiteral("000000")});
+        // Record: EMPENHO (30), payment (7), date of the reversal (8),
+        // amount (16, decimal comma), description (150), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("PagamentoRestoEstorno")),
                  QStringList{EMPENHO + QStringLiteral("0000070") + QStringLiteral("25032015")
                              + QStringLiteral("0000000000040,00") + PreencheTexto(150, "NADA INFORMADO")
                              + QStringLiteral("000000")});
+        // Record: EMPENHO (30), liquidation (7), date (8), amount (16,
+        // decimal comma), source of resources (6), description (510), zeros
+        // (6).
         QCOMPARE(a.registros(QStringLiteral("LiquidacaoRestos")),
                  QStringList{EMPENHO + QStringLiteral("0000003") + QStringLiteral("06032015")
                              + QStringLiteral("0000000000300,00") + QStringLiteral("100001") + PreencheTexto(510, HISTORICO)
                              + QStringLiteral("000000")});
+        // Record: EMPENHO (30), reversing liquidation (7), date of the
+        // reversal (8), amount (16, decimal comma), description (150), zeros
+        // (6).
         QCOMPARE(a.registros(QStringLiteral("LiquidacaoRestosEstorno")),
                  QStringList{EMPENHO + QStringLiteral("0000004") + QStringLiteral("13032015")
                              + QStringLiteral("0000000000050,00") + PreencheTexto(150, "NADA INFORMADO")
@@ -456,6 +483,8 @@ private slots:
         QFETCH(QString, pagamento);
         QFETCH(QString, tipo);
         Ambiente a(script);
+        // Record: EMPENHO (30), payment (7), withheld amount (16, decimal
+        // comma), kind of withholding (2), zeros (6).
         QCOMPARE(a.registros(QStringLiteral("RetencaoRestos")),
                  QStringList{EMPENHO + pagamento + QStringLiteral("0000000000020,00") + tipo + QStringLiteral("000000")});
     }
