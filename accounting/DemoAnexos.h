@@ -1,0 +1,15 @@
+#pragma once
+
+class ConexaoFirebird;
+
+// What the monthly budget annexes need of the demo year beyond the other
+// steps: the deduction lines' negative forecast and their monthly goals, a
+// caption row of the goals ("000.00.00.00"), the names of every level the
+// revenue codes reach, reservations of appropriation in March, appropriations
+// whose action is "0000", and the own-chart daily ledger (CONDIA) of the
+// extra-budgetary accounts. Keyed rows take the keys 7000 to 7999.
+namespace DemoAnexos {
+
+void gera(ConexaoFirebird &conexao, int ano);
+
+}
