@@ -117,9 +117,10 @@ void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
                               "HAVING COUNT(*) > 1 ORDER BY PROJATIV)"));
 
     // The daily ledger of the accounts of the extra-budgetary appropriations:
-    // per month, what their revenue entered (credit) and their expense wrote
-    // off (debit), on the month's last day; an account of outstanding
-    // commitments opens the year with what the year writes off.
+    // per month, on its last day, what their revenue entered (credit) and
+    // what was paid or cancelled on them (debit); an account of outstanding
+    // commitments opens the year on 1 January with the commitments carried
+    // over to it.
     {
         Consulta q(t, QStringLiteral(
             "SELECT D.BALCO, MIN(D.EMPRESA), (SELECT FIRST 1 C.TITCO FROM CONPLA C WHERE C.BALCO = D.BALCO) "
@@ -139,31 +140,43 @@ void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
         q.fecha();
         const QString insere = QStringLiteral(
             "INSERT INTO CONDIA (ID, EMPRESA, DATAE, BALCO, TITCO, IE, DEBIT, CREDI) VALUES (?, ?, ?, ?, ?, 0, ?, ?)");
+        const QDate inicioAno(ano, 1, 1);
         for (const Conta &c : std::as_const(contas)) {
-            Moeda baixas;
+            if (c.balco.startsWith(u"3211")) {
+                Consulta s(t, QStringLiteral("SELECT COALESCE(SUM(P.VADEM), 0) FROM DESPES P "
+                                             "INNER JOIN DESDIS D ON D.FICHA = P.FICHA "
+                                             "WHERE D.EXTRA = 'S' AND D.BALCO = ? AND P.VADEM > 0 AND P.DATAE < ?"));
+                s.parametro(0, c.balco);
+                s.parametro(1, inicioAno);
+                s.abre();
+                s.proximo();
+                const Moeda inscritos = s.moeda(0);
+                s.fecha();
+                if (!inscritos.zero())
+                    executa(t, insere, {chave++, c.empresa, inicioAno, c.balco, c.titco, moeda(Moeda()), moeda(inscritos)});
+            }
             for (int m = 1; m <= 12; ++m) {
                 const QDate de(ano, m, 1), ate(ano, m, QDate(ano, m, 1).daysInMonth());
                 Consulta s(t, QStringLiteral(
                     "SELECT COALESCE((SELECT SUM(E.VAREC) FROM RECEIT E INNER JOIN RECDIS R ON R.FICHA = E.FICHA "
                     "WHERE R.EXTRA = 'S' AND R.BALCO = ? AND E.DTLAN >= ? AND E.DTLAN <= ?), 0), "
+                    "COALESCE((SELECT SUM(V.VAPAG) FROM VIEWVAPAG V INNER JOIN DESDIS D ON D.FICHA = V.FICHA "
+                    "WHERE D.EXTRA = 'S' AND D.BALCO = ? AND V.DTPAG >= ? AND V.DTPAG <= ?), 0) - "
                     "COALESCE((SELECT SUM(P.VADEM) FROM DESPES P INNER JOIN DESDIS D ON D.FICHA = P.FICHA "
-                    "WHERE D.EXTRA = 'S' AND D.BALCO = ? AND P.DATAE >= ? AND P.DATAE <= ?), 0) FROM RDB$DATABASE"));
-                s.parametro(0, c.balco);
-                s.parametro(1, de);
-                s.parametro(2, ate);
-                s.parametro(3, c.balco);
-                s.parametro(4, de);
-                s.parametro(5, ate);
+                    "WHERE D.EXTRA = 'S' AND D.BALCO = ? AND P.VADEM < 0 AND P.DATAE >= ? AND P.DATAE <= ?), 0) "
+                    "FROM RDB$DATABASE"));
+                for (int i = 0; i < 3; ++i) {
+                    s.parametro(3 * i, c.balco);
+                    s.parametro(3 * i + 1, de);
+                    s.parametro(3 * i + 2, ate);
+                }
                 s.abre();
                 s.proximo();
                 const Moeda credito = s.moeda(0), debito = s.moeda(1);
                 s.fecha();
-                baixas += debito;
                 if (!credito.zero() || !debito.zero())
                     executa(t, insere, {chave++, c.empresa, ate, c.balco, c.titco, moeda(debito), moeda(credito)});
             }
-            if (c.balco.startsWith(u"3211") && !baixas.zero())
-                executa(t, insere, {chave++, c.empresa, QDate(ano, 1, 1), c.balco, c.titco, moeda(Moeda()), moeda(baixas)});
         }
     }
     t.commit();

@@ -39,7 +39,7 @@ void Somas::le(ConexaoFirebird &conexao, Dialogo &dialogo, const QString &sql, c
     Consulta q(conexao, sql);
     for (int i = 0; i < parametros.size(); ++i)
         q.parametro(i, parametros.at(i));
-    GeradorRelatorio::abre(q, dialogo);
+    abre(q, dialogo);
     const int medidas = q.colunas() - chaves;
     while (q.proximo()) {
         QString k;
@@ -80,6 +80,16 @@ void Quebras::termina()
     for (int n = m_niveis - 1; n >= 0; --n)
         m_fecha(n);
     m_atuais.clear();
+}
+
+void abre(Consulta &consulta, Dialogo &dialogo)
+{
+    GeradorRelatorio::abre(consulta, dialogo);
+    if (!somenteConsultas)
+        return;
+    while (consulta.proximo()) {
+    }
+    consulta.fecha();
 }
 
 QString parametroTexto(const QString &valor)

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 class ConexaoFirebird;
+class Consulta;
 struct CabecalhoTribunal;
 
 // What the monthly budget annexes share: the period and month of their
@@ -71,6 +72,14 @@ private:
     std::function<void(int)> m_abre, m_fecha;
     QStringList m_atuais;
 };
+
+// For benchmarks (`lumar-cli report --bare-queries`): the annexes' statements
+// alone, every row fetched and thrown away, so the reports come out empty.
+inline bool somenteConsultas = false;
+
+// Opens an annex's statement while Dialogo lets the window paint; with
+// somenteConsultas, also reads it to its end and closes it.
+void abre(Consulta &consulta, Dialogo &dialogo);
 
 // A Moeda as a cell value.
 inline QVariant celula(const Moeda &valor) { return QVariant::fromValue(valor); }

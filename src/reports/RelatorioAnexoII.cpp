@@ -88,7 +88,7 @@ ResultadoRelatorio RelatorioAnexoII::gera(ConexaoFirebird &conexao, const Parame
         q.parametro(i++, ini);
         q.parametro(i++, fim);
         parametrosFiltro(q, i, grupo, codigo);
-        abre(q, dialogo);
+        AnexoOrcamentario::abre(q, dialogo);
         if (q.proximo()) {
             P = q.moeda(0);
             M = q.moeda(1);
@@ -116,7 +116,7 @@ ResultadoRelatorio RelatorioAnexoII::gera(ConexaoFirebird &conexao, const Parame
         q.parametro(i++, fim);
         parametrosFiltro(q, i, grupo, codigo);
     }
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     while (q.proximo()) {
         const Moeda previsto = q.moeda(2), atual = q.moeda(4);
         r.adicionaLinha({q.texto(0).trimmed(), q.texto(1).trimmed(), celula(previsto), celula(q.moeda(3)),

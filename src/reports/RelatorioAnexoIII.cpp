@@ -63,7 +63,7 @@ ResultadoRelatorio RelatorioAnexoIII::gera(ConexaoFirebird &conexao, int b, int 
         q.parametro(1, fim);
         q.parametro(2, inicio);
         q.parametro(3, fim);
-        abre(q, dialogo);
+        AnexoOrcamentario::abre(q, dialogo);
         while (q.proximo()) {
             auto &par = arrecadado[q.texto(0).trimmed()];
             par.first += q.moeda(1);
@@ -91,7 +91,7 @@ ResultadoRelatorio RelatorioAnexoIII::gera(ConexaoFirebird &conexao, int b, int 
     sql += QStringLiteral("AS METAANO, ") + metaBimestre(b).replace(QStringLiteral("(V"), QStringLiteral("(P.V"))
            + QStringLiteral(" AS BIM FROM PREREC P INNER JOIN RECTAB T ON T.CODRE = P.CODRE ORDER BY P.CODRE");
     Consulta q(conexao, sql);
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     // The seven totals: forecast, goal, collected and difference of the
     // bimester, goal, collected and difference of the year.
     Moeda tPrevisto, tMetaBim, tArrecBim, tDifBim, tMetaAno, tArrecAno, tDifAno;
@@ -147,7 +147,7 @@ ResultadoRelatorio RelatorioAnexoIII::gera(ConexaoFirebird &conexao, int b, int 
         qr.parametro(2 * j - 2, de);
         qr.parametro(2 * j - 1, ate);
     }
-    abre(qr, dialogo);
+    AnexoOrcamentario::abre(qr, dialogo);
     Moeda meta, arrec, acumulada;
     while (qr.proximo()) {
         const Moeda m = qr.moeda(1), a = qr.moeda(2), diferenca = a - m;

@@ -49,7 +49,7 @@ ResultadoRelatorio RelatorioAnexoIV::gera(ConexaoFirebird &conexao, const Parame
     Consulta q(conexao, QStringLiteral("select distinct condia.balco, condia.titco from condia "
                                        "inner join desdis on desdis.balco=condia.balco and desdis.extra='S' "
                                        "order by 1, 2"));
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     while (q.proximo()) {
         const QString balco = q.texto(0).trimmed();
         const Moeda antCre = anterior.valor(balco, 0), antDeb = anterior.valor(balco, 1);

@@ -59,7 +59,7 @@ ResultadoRelatorio RelatorioAnexoIX::gera(ConexaoFirebird &conexao, const Parame
         "LEFT JOIN tabacao a ON a.ACAO = dd.ACAO AND a.PROJATIV = dd.PROJATIV "
         "WHERE (not dd.cfpro is null) or (not dd.cfpro='') "
         "ORDER BY dd.CODLO, dd.CFPRO, dd.CATEC"));
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     QStringList legendas(4);
     static const char *const rotulos[] = {"Total Orgão", "Total Unidade", "Total Local",
                                           "Total Funcional (Projeto/Atividade)"};

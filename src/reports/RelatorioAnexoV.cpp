@@ -128,7 +128,7 @@ ResultadoRelatorio RelatorioAnexoV::gera(ConexaoFirebird &conexao, int mes, int 
         "WHERE dd.extra<>'S' "
         "GROUP BY dd.CODLO, dd.PODER, p.NOME, dd.PODER || dd.ORGAO, o.NOME, u.NOME, dd.CATEC, c.NOME "
         "ORDER BY dd.CODLO, dd.CATEC"));
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     const auto t = [&q](int c) { return q.nulo(c) ? QString() : q.texto(c).trimmed(); };
     QStringList legenda;
     Valores totalUnidade{}, totalGeral{};

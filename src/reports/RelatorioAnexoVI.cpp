@@ -146,7 +146,7 @@ ResultadoRelatorio RelatorioAnexoVI::gera(ConexaoFirebird &conexao, int mes, int
         "LEFT JOIN TABCATEC c ON c.CATEC = dd.CATEC "
         "WHERE dd.CFPRO IS NOT NULL AND dd.CATEC IS NOT NULL "
         "ORDER BY dd.CODLO, dd.CFPRO, dd.CATEC"));
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     const auto t = [&q](int c) { return q.nulo(c) ? QString() : q.texto(c).trimmed(); };
     QStringList legendas(2);
     Grade totalUnidade{}, totalGeral{};

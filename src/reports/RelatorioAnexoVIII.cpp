@@ -49,7 +49,7 @@ ResultadoRelatorio RelatorioAnexoVIII::gera(ConexaoFirebird &conexao, const Para
         Consulta q(conexao, QStringLiteral("Select SUM(ORCADA_ATUAL), SUM(MES), SUM(ATUAL) From RECEITA_NIVEL(?, ?)"));
         q.parametro(0, ini);
         q.parametro(1, fim);
-        abre(q, dialogo);
+        AnexoOrcamentario::abre(q, dialogo);
         if (q.proximo()) {
             P = q.moeda(0);
             M = q.moeda(1);
@@ -94,7 +94,7 @@ ResultadoRelatorio RelatorioAnexoVIII::gera(ConexaoFirebird &conexao, const Para
         q.parametro(2 * k, ini);
         q.parametro(2 * k + 1, fim);
     }
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     while (q.proximo()) {
         const Moeda previsto = q.moeda(2), atual = q.moeda(4);
         const Diferencas d = diferencas(previsto, atual);

@@ -55,20 +55,20 @@ ResultadoRelatorio RelatorioAnexoXI::gera(ConexaoFirebird &conexao, int mes, int
     cabecalho.preenche(r, rotulo(), titulo(), mesRef(mes, ano));
     r.setAssinaturas({{cabecalho.CONN, cabecalho.CON}, {cabecalho.PREN, cabecalho.PRE}});
     r.setOrientacao(Relatorio::Orientacao::Paisagem);
-    r.adicionaColuna(QStringLiteral("Função"), 0.7);
-    r.adicionaColuna(QStringLiteral("Sub-\nPrograma"), 0.9);
-    r.adicionaColuna(QStringLiteral("Projeto/\nAtividade"), 0.9);
-    r.adicionaColuna(QStringLiteral("Natureza\nda Despesa"), 1.4);
-    r.adicionaColuna(QStringLiteral("Dotação\nInicial"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Alterações\nNo Mês"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Alterações\nAté o Mês"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Dotação\nAtualizada"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("No Mês"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Até o Mês"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Saldo de\nDotação"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("No Mês"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Até o Mês"), 1.3, Relatorio::Formato::Moeda, true);
-    r.adicionaColuna(QStringLiteral("Despesas\nà Pagar"), 1.3, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Função"), 0.8);
+    r.adicionaColuna(QStringLiteral("Sub-\nPrograma"), 0.85);
+    r.adicionaColuna(QStringLiteral("Projeto/\nAtividade"), 0.95);
+    r.adicionaColuna(QStringLiteral("Natureza\nda Despesa"), 1.3);
+    r.adicionaColuna(QStringLiteral("Dotação\nInicial"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Alterações\nNo Mês"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Alterações\nAté o Mês"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Dotação\nAtualizada"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("No Mês"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Até o Mês"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Saldo de\nDotação"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("No Mês"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Até o Mês"), 1.5, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Despesas\nà Pagar"), 1.5, Relatorio::Formato::Moeda, true);
     r.adicionaFaixaTitulo(QStringLiteral("O R Ç A M E N T O"), 4, 7);
     r.adicionaFaixaTitulo(QStringLiteral("Despesa Empenhada"), 8, 9);
     r.adicionaFaixaTitulo(QStringLiteral("Despesa Paga"), 11, 12);
@@ -82,7 +82,7 @@ ResultadoRelatorio RelatorioAnexoXI::gera(ConexaoFirebird &conexao, int mes, int
         "INNER JOIN TABUNIDADE U ON U.CODLO = D.CODLO "
         "WHERE D.CFPRO IS NOT NULL "
         "ORDER BY D.CODLO, D.CFPRO, D.CATEC"));
-    abre(q, dialogo);
+    AnexoOrcamentario::abre(q, dialogo);
     const auto t = [&q](int c) { return q.nulo(c) ? QString() : q.texto(c).trimmed(); };
     QStringList legenda;
     Quebras quebras(

@@ -190,12 +190,13 @@ private slots:
 
         const Relatorio xi = RelatorioAnexoXI::gera(m_conexao, 3, 2015, QDate(2015, 4, 6), dialogo).relatorios.first();
         QCOMPARE(celula(xi, QStringLiteral("TOTAL GERAL"), 0, 12),
-                 soma(QStringLiteral("SELECT (SELECT SUM(E.VAPAG) FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA "
+                 soma(QStringLiteral("SELECT COALESCE((SELECT SUM(E.VAPAG) FROM DESPES E "
+                                     "INNER JOIN DESDIS D ON D.FICHA = E.FICHA "
                                      "WHERE COALESCE(E.SUBEM, 0) = 0 AND E.DTPAG <= '31.03.2015' AND D.EXTRA = 'N' "
-                                     "AND D.CFPRO IS NOT NULL) + "
-                                     "(SELECT SUM(S.VAPAG) FROM DESSUB S INNER JOIN DESPES E ON E.PKEMP = S.PKEMP "
+                                     "AND D.CFPRO IS NOT NULL), 0) + "
+                                     "COALESCE((SELECT SUM(S.VAPAG) FROM DESSUB S INNER JOIN DESPES E ON E.PKEMP = S.PKEMP "
                                      "INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE S.DTPAG <= '31.03.2015' "
-                                     "AND D.EXTRA = 'N' AND D.CFPRO IS NOT NULL) FROM RDB$DATABASE")));
+                                     "AND D.EXTRA = 'N' AND D.CFPRO IS NOT NULL), 0) FROM RDB$DATABASE")));
         // Each annex has amounts in March.
         for (const QString &t : {celula(ii, QStringLiteral("TOTAIS"), 0, 3), celula(iv, QStringLiteral("Total Geral"), 0, 3),
                                  celula(vi, QStringLiteral("TOTAL GERAL"), 2, 1), celula(xi, QStringLiteral("TOTAL GERAL"), 0, 12)})
