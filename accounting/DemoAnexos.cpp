@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int PRIMEIRA_CHAVE = 7000;
-
 QVariant moeda(const Moeda &m)
 {
     return QVariant::fromValue(m);
@@ -43,7 +41,6 @@ QString nomeNivel(const QString &codigo)
 void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
 {
     Transacao t(conexao);
-    int chave = PRIMEIRA_CHAVE;
     const QDate inicioMarco(ano, 3, 1), fimMarco(ano, 3, 31);
 
     // The deduction lines forecast what the deductions of their sources add
@@ -64,16 +61,16 @@ void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
             faltam.append({q.texto(0).trimmed(), q.moeda(1)});
         q.fecha();
         const QString insere = QStringLiteral(
-            "INSERT INTO PREREC (ID, CODRE, TOTAL, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VMAIO, VJUNHO, VJULHO, "
-            "VAGOSTO, VSETEMBRO, VOUTUBRO, VNOVEMBRO, VDEZEMBRO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            "INSERT INTO PREREC (CODRE, TOTAL, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VMAIO, VJUNHO, VJULHO, "
+            "VAGOSTO, VSETEMBRO, VOUTUBRO, VNOVEMBRO, VDEZEMBRO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto &[codre, total] : std::as_const(faltam)) {
-            QVariantList v{chave++, codre, moeda(total)};
+            QVariantList v{codre, moeda(total)};
             const Moeda mes = Moeda::deEscalado(total.escalado() / 12 / 100 * 100);
             for (int m = 1; m <= 12; ++m)
                 v << moeda(m == 12 ? total - mes * 11 : mes);
             executa(t, insere, v);
         }
-        QVariantList titulo{chave++, QStringLiteral("000.00.00.00")};
+        QVariantList titulo{QStringLiteral("000.00.00.00")};
         for (int m = 0; m <= 12; ++m)
             titulo << moeda(Moeda());
         executa(t, insere, titulo);
@@ -139,7 +136,7 @@ void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
         }
         q.fecha();
         const QString insere = QStringLiteral(
-            "INSERT INTO CONDIA (ID, EMPRESA, DATAE, BALCO, TITCO, IE, DEBIT, CREDI) VALUES (?, ?, ?, ?, ?, 0, ?, ?)");
+            "INSERT INTO CONDIA (EMPRESA, DATAE, BALCO, TITCO, IE, DEBIT, CREDI) VALUES (?, ?, ?, ?, 0, ?, ?)");
         const QDate inicioAno(ano, 1, 1);
         for (const Conta &c : std::as_const(contas)) {
             if (c.balco.startsWith(u"3211")) {
@@ -153,7 +150,7 @@ void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
                 const Moeda inscritos = s.moeda(0);
                 s.fecha();
                 if (!inscritos.zero())
-                    executa(t, insere, {chave++, c.empresa, inicioAno, c.balco, c.titco, moeda(Moeda()), moeda(inscritos)});
+                    executa(t, insere, {c.empresa, inicioAno, c.balco, c.titco, moeda(Moeda()), moeda(inscritos)});
             }
             for (int m = 1; m <= 12; ++m) {
                 const QDate de(ano, m, 1), ate(ano, m, QDate(ano, m, 1).daysInMonth());
@@ -175,7 +172,7 @@ void DemoAnexos::gera(ConexaoFirebird &conexao, int ano)
                 const Moeda credito = s.moeda(0), debito = s.moeda(1);
                 s.fecha();
                 if (!credito.zero() || !debito.zero())
-                    executa(t, insere, {chave++, c.empresa, ate, c.balco, c.titco, moeda(debito), moeda(credito)});
+                    executa(t, insere, {c.empresa, ate, c.balco, c.titco, moeda(debito), moeda(credito)});
             }
         }
     }

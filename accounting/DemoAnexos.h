@@ -7,7 +7,8 @@ class ConexaoFirebird;
 // caption row of the goals ("000.00.00.00"), the names of every level the
 // revenue codes reach, reservations of appropriation in March, appropriations
 // whose action is "0000", and the own-chart daily ledger (CONDIA) of the
-// extra-budgetary accounts. Keyed rows take the keys 7000 to 7999.
+// extra-budgetary accounts. None of its rows carries a key of the accounting
+// system's (the stand-in numbers PREREC and CONDIA itself).
 namespace DemoAnexos {
 
 void gera(ConexaoFirebird &conexao, int ano);

@@ -12,6 +12,7 @@
 #include "shell/Tdm.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -34,6 +35,10 @@ public:
         if (auto *j = lista->findChild<JanelaAguardeRelatorio *>(classe)) {
             aguardeVisivel = j->isVisible();
             progresso = j->progresso->isVisible() ? j->progresso->value() : -1;
+            // A picture of the waiting window for whoever looks at the windows.
+            const QString pasta = qEnvironmentVariable("LUMAR_CAPTURAS");
+            if (!pasta.isEmpty() && QDir().mkpath(pasta))
+                j->grab().save(pasta + u'/' + classe + QStringLiteral(".png"));
         }
     }
 };
