@@ -1,5 +1,6 @@
 #include "accounting/DemoExercicio.h"
 
+#include "accounting/DemoAnexos.h"
 #include "accounting/DemoCadastros.h"
 #include "accounting/DemoCop.h"
 #include "accounting/DemoDiario.h"
@@ -272,6 +273,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
                       QStringLiteral("SET GENERATOR GEN_TCEPI_ORDENADOR TO %1").arg(m.ordenadores.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_GESTOR TO %1").arg(m.gestores.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_RESPOSANVEL TO 1")});
+    if (!doAnoAnterior)
+        DemoAnexos::gera(conexao, ano);
     estatisticas(conexao, grandes);
     return r;
 }

@@ -1,5 +1,7 @@
 #include "reports/ComandoRelatorio.h"
 
+#include "reports/AnexoOrcamentario.h"
+
 #include "reports/GeradorRelatorio.h"
 #include "reports/ParametrosRelatorio.h"
 #include "reports/RegistroRelatorios.h"
@@ -52,7 +54,8 @@ private:
 
 // The options of the command itself; the reports' own come from the registry.
 const QStringList PROPRIAS{QStringLiteral("list"), QStringLiteral("month"), QStringLiteral("from"), QStringLiteral("to"),
-                           QStringLiteral("entity"), QStringLiteral("pdf"), QStringLiteral("xlsx")};
+                           QStringLiteral("entity"), QStringLiteral("pdf"), QStringLiteral("xlsx"),
+                           QStringLiteral("bare-queries")};
 
 QSet<QString> nomesOpcoesRelatorios()
 {
@@ -86,6 +89,7 @@ QList<QCommandLineOption> ComandoRelatorio::opcoes()
         {QStringLiteral("entity"), QStringLiteral("Entidade contábil, nos relatórios que filtram por entidade."), QStringLiteral("N")},
         {QStringLiteral("pdf"), QStringLiteral("Arquivo PDF a gravar."), QStringLiteral("ARQUIVO")},
         {QStringLiteral("xlsx"), QStringLiteral("Planilha a gravar."), QStringLiteral("ARQUIVO")},
+        {QStringLiteral("bare-queries"), QStringLiteral("Medição: só as consultas dos anexos orçamentários, cada linha lida e descartada.")},
     };
     QSet<QString> vistos;
     for (const DefinicaoRelatorio &d : RegistroRelatorios::todos())
@@ -114,6 +118,7 @@ OpcoesComandoRelatorio ComandoRelatorio::le(const QCommandLineParser &parser, co
     o.entidade = valor("entity");
     o.pdf = valor("pdf");
     o.xlsx = valor("xlsx");
+    o.somenteConsultas = parser.isSet(QStringLiteral("bare-queries"));
     const QSet<QString> dosRelatorios = nomesOpcoesRelatorios();
     for (const QString &nome : parser.optionNames()) {
         if (nome == u"home" || PROPRIAS.contains(nome))
@@ -254,6 +259,7 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
     const QString arquivo = o.pdf ? *o.pdf : *o.xlsx;
     const bool existia = QFileInfo::exists(arquivo);
     try {
+        AnexoOrcamentario::somenteConsultas = o.somenteConsultas;
         Tdm dm;
         dm.DataModuleCreate();
         const MontagemParametros m =

@@ -19,6 +19,7 @@ struct OpcoesComandoRelatorio
     std::optional<QString> mes, de, ate, entidade, pdf, xlsx;
     QMap<QString, QString> opcoes;     // the reports' own options given (name without dashes)
     QStringList naoAceitas;            // options given that `report` never takes
+    bool somenteConsultas = false;     // --bare-queries (benchmarks)
 };
 
 // `lumar-cli report`: lists the reports, or writes one report's PDF or

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Consulta;
 class ConexaoFirebird;
 class Dialogo;
@@ -52,4 +54,8 @@ public:
     // (a query that sorts a year's rows hands its first row over seconds
     // later); its error, if any, is thrown here.
     static void abre(Consulta &consulta, Dialogo &dialogo);
+
+    // Told the progress of a long run, step `passo` of `total`; the waiting
+    // window shows it in its bar. May be empty.
+    std::function<void(int passo, int total)> progresso;
 };

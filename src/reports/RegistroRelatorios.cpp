@@ -1,6 +1,14 @@
 #include "reports/RegistroRelatorios.h"
 
 #include "reports/GeradorRelatorio.h"
+#include "reports/RelatorioAnexoII.h"
+#include "reports/RelatorioAnexoIII.h"
+#include "reports/RelatorioAnexoIV.h"
+#include "reports/RelatorioAnexoIX.h"
+#include "reports/RelatorioAnexoV.h"
+#include "reports/RelatorioAnexoVI.h"
+#include "reports/RelatorioAnexoVIII.h"
+#include "reports/RelatorioAnexoXI.h"
 #include "reports/RelatorioUnidades.h"
 
 namespace {
@@ -25,6 +33,33 @@ DefinicaoRelatorio entrada(ListaRelatorios lista, int indice, const char *nome, 
     d.passaPeriodo = passaPeriodo;
     d.saidas = saidas;
     return d;
+}
+
+template <class G>
+void fabrica(QList<DefinicaoRelatorio> &t, const char *nome)
+{
+    for (DefinicaoRelatorio &d : t)
+        if (d.nome == QLatin1String(nome))
+            d.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new G); };
+}
+
+// The monthly budget annexes of the annex list.
+void anexosOrcamentarios(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioAnexoII>(t, "anexo-ii");
+    fabrica<RelatorioAnexoIII>(t, "anexo-iii");
+    fabrica<RelatorioAnexoIV>(t, "anexo-iv");
+    fabrica<RelatorioAnexoV>(t, "anexo-v");
+    fabrica<RelatorioAnexoVI>(t, "anexo-vi");
+    fabrica<RelatorioAnexoVIII>(t, "anexo-viii");
+    fabrica<RelatorioAnexoIX>(t, "anexo-ix");
+    fabrica<RelatorioAnexoXI>(t, "anexo-xi");
+    for (DefinicaoRelatorio &d : t)
+        if (d.nome == u"anexo-ii")
+            d.opcoes << OpcaoRelatorio{QStringLiteral("vingrupo"), QStringLiteral("G"),
+                                       QStringLiteral("Grupo do vínculo (VINGRUPO) das receitas"), {}}
+                     << OpcaoRelatorio{QStringLiteral("vincodigo"), QStringLiteral("C"),
+                                       QStringLiteral("Código do vínculo (VINCODIGO) das receitas"), {}};
 }
 
 QList<DefinicaoRelatorio> montaTabela()
@@ -107,6 +142,7 @@ QList<DefinicaoRelatorio> montaTabela()
                                       QStringLiteral("Unidade orçamentária apontada pelo SAGRES (CODLO)"), {}};
     unidades.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioUnidades); };
     t << unidades;
+    anexosOrcamentarios(t);
     return t;
 }
 

@@ -250,8 +250,11 @@ QString Relatorio::formata(const QVariant &valor, const Coluna &coluna)
         if (id != QMetaType::QString || !valor.toString().trimmed().isEmpty()) {
             bool ok = false;
             const Moeda m = paraMoeda(valor, &ok);
-            if (ok)
+            if (ok) {
+                if (coluna.negativoEntreParenteses && m.negativo())
+                    return QLatin1Char('(') + formataMoeda(-m, qBound(0, coluna.casas, Moeda::CASAS)) + QLatin1Char(')');
                 return formataMoeda(m, qBound(0, coluna.casas, Moeda::CASAS));
+            }
         }
         break;
     case Formato::Inteiro:

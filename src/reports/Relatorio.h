@@ -53,6 +53,7 @@ public:
         bool totaliza = false;        // summed into subtotals and the grand total
         Qt::Alignment alinhamento = {}; // empty: left for text, right for numbers, centred for dates
         int casas = 2;                // decimals of a Moeda column (0 to 4)
+        bool negativoEntreParenteses = false; // a negative Moeda as (1.234,56) instead of -1.234,56
     };
 
     // A caption over several adjacent columns ("Arrecadação" over "No Mês"

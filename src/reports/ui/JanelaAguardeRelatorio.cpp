@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 JanelaAguardeRelatorio::JanelaAguardeRelatorio(const QString &classe, const QString &titulo, QWidget *dono)
@@ -36,5 +37,20 @@ JanelaAguardeRelatorio::JanelaAguardeRelatorio(const QString &classe, const QStr
         combomes->setEnabled(false);
         layout->addWidget(combomes);
     }
+    progresso = new QProgressBar(this);
+    progresso->setObjectName(QStringLiteral("ProgressBar1"));
+    progresso->setVisible(false);
+    layout->addWidget(progresso);
     setMinimumWidth(360);
+}
+
+void JanelaAguardeRelatorio::avanca(int passo, int total)
+{
+    progresso->setMaximum(total);
+    progresso->setValue(passo);
+    if (!progresso->isVisible()) {
+        progresso->setVisible(true);
+        adjustSize();
+    }
+    repaint();
 }

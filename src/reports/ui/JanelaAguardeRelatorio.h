@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 
 // The window of a report that runs as soon as it is launched: it shows
 // "Aguarde !!!" while the report reads the database, then the report goes to
@@ -18,4 +19,8 @@ public:
 
     QLabel *SpeedButton1;
     QComboBox *combomes = nullptr;
+    // The progress of a report that tells it (step of total); shown once the
+    // report tells the first step, and repainted at once.
+    QProgressBar *progresso;
+    void avanca(int passo, int total);
 };

@@ -231,6 +231,7 @@ void JanelaListaRelatorios::lancaAutomatico(const DefinicaoRelatorio &definicao,
 
     Dialogo &dialogo = Dialogo::atual();
     std::unique_ptr<GeradorRelatorio> gerador = definicao.fabrica();
+    gerador->progresso = [janela](int passo, int total) { janela->avanca(passo, total); };
     GeradorRelatorio::modelo(definicao.arquivoModelo());
     const ResultadoRelatorio r = gerador->gera(Tdm::dm(), parametros, dialogo);
     if (r.recusado)
