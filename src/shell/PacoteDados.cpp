@@ -553,10 +553,10 @@ void PacoteDados::carrega(const QString &caminho)
     carregaBytes(dados, nativo);
 }
 
-void PacoteDados::grava(const QString &caminho) const
+void PacoteDados::grava(const QString &caminho, Forma forma) const
 {
     const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
-    const QByteArray dados = bytes();
+    const QByteArray dados = bytes(forma);
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly))
         throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo: %1\n%2").arg(nativo, f.errorString()),
@@ -569,6 +569,10 @@ void PacoteDados::grava(const QString &caminho) const
 void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDada)
 {
     const QString origem = origemDada.isEmpty() ? QStringLiteral("(em memória)") : origemDada;
+    if (ehBinario(dados)) {
+        carregaBinario(dados, origem);
+        return;
+    }
     const QString texto = decodifica(dados, origem);
     if (texto.trimmed().isEmpty())
         invalido(origem, QStringLiteral("o arquivo está vazio."));
@@ -678,10 +682,14 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
     m_indices = indices;
     m_parametros = parametros;
     m_linhas = linhas;
+    m_propriedades.clear();
+    m_formaLida = Forma::Xml;
 }
 
-QByteArray PacoteDados::bytes() const
+QByteArray PacoteDados::bytes(Forma forma) const
 {
+    if (forma == Forma::Binaria)
+        return bytesBinarios();
     QByteArray corpo;
     QXmlStreamWriter w(&corpo);
     // One element per line, no indentation: small, and readable in a diff.
