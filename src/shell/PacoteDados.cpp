@@ -630,8 +630,11 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                         r.skipCurrentElement(); // field properties (PARAM) are not kept
                     }
                 } else if (r.name() == u"PARAMS") {
+                    // The change log describes the rows as saved; they are
+                    // read in their current version, so it no longer applies.
                     for (const QXmlStreamAttribute &p : r.attributes())
-                        parametros.append({p.qualifiedName().toString(), p.value().toString()});
+                        if (p.qualifiedName() != u"CHANGE_LOG" && p.qualifiedName() != u"DATASET_DELTA")
+                            parametros.append({p.qualifiedName().toString(), p.value().toString()});
                     r.skipCurrentElement();
                 } else {
                     r.skipCurrentElement();
@@ -646,10 +649,14 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                     continue;
                 }
                 QVariantList linha(campos.size());
+                QList<bool> presente(campos.size(), false);
                 const int numero = int(linhas.size()) + 1;
+                // The change-log state of a row saved with pending changes:
+                // 2 deleted, 8 the later version of the row before it (its
+                // changed fields alone). Rows are read in their current version.
+                const int estado = r.attributes().value(QLatin1StringView("RowState")).toInt();
                 for (const QXmlStreamAttribute &a : r.attributes()) {
                     const QString nome = a.qualifiedName().toString();
-                    // The change-log state of a row saved with pending changes.
                     if (nome == u"RowState")
                         continue;
                     const int c = indices.value(nome.toUpper(), -1);
@@ -662,9 +669,18 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                         invalido(origem, QStringLiteral("%1: valor \"%2\" inválido para o campo %3 (%4) na linha %5.")
                                              .arg(onde(), valor, campos[c].nome, descricaoTipo(campos[c].tipo))
                                              .arg(numero));
+                    presente[c] = true;
                 }
-                linhas.append(linha);
                 r.skipCurrentElement();
+                if ((estado & 8) && !linhas.isEmpty()) {
+                    for (int c = 0; c < campos.size(); ++c)
+                        if (presente[c])
+                            linhas.last()[c] = linha[c];
+                    continue;
+                }
+                if (estado & 2)
+                    continue;
+                linhas.append(linha);
             }
         } else {
             r.skipCurrentElement();

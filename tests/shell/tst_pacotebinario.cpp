@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(p.parametros().size(), 1);
     }
 
+    // The XML form saved with pending changes reads the same way.
+    void xmlComAlteracaoPendente()
+    {
+        PacoteDados p;
+        p.carregaBytes(QByteArrayLiteral(
+            "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+            "<FIELD attrname=\"RECEITA\" fieldtype=\"string\" WIDTH=\"10\"/>"
+            "<FIELD attrname=\"JANEIRO\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
+            "<FIELD attrname=\"SEQ\" fieldtype=\"i4\"/></FIELDS>"
+            "<PARAMS CHANGE_LOG=\"1 0 8 3 0 2\" LCID=\"1046\"/></METADATA><ROWDATA>"
+            "<ROW RowState=\"1\" RECEITA=\"0100.00.00\" JANEIRO=\"10\" SEQ=\"1\"/>"
+            "<ROW RowState=\"8\" JANEIRO=\"25.5\"/>"
+            "<ROW RowState=\"2\" RECEITA=\"0400.00.00\"/>"
+            "<ROW RowState=\"4\" RECEITA=\"0300.00.00\"/>"
+            "</ROWDATA></DATAPACKET>"));
+        QCOMPARE(p.registros(), 2);
+        QCOMPARE(p.valor(0, QStringLiteral("JANEIRO")).value<Moeda>(), Moeda::deTexto(u"25.5"));
+        QCOMPARE(p.valor(0, QStringLiteral("SEQ")).toLongLong(), 1);
+        QCOMPARE(p.texto(1, QStringLiteral("RECEITA")), QStringLiteral("0300.00.00"));
+        QCOMPARE(p.parametros(), (QList<QPair<QString, QString>>{{QStringLiteral("LCID"), QStringLiteral("1046")}}));
+    }
+
     void recusaPacotesDefeituosos_data()
     {
         QTest::addColumn<QByteArray>("bytes");
