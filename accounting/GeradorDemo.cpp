@@ -30,6 +30,7 @@
 // in a town that has sent those months; the March export is the next one.
 
 #include "accounting/GeradorDemo.h"
+#include "accounting/DemoLrf.h"
 
 #include "accounting/BancoContabil.h"
 #include "accounting/DemoExercicio.h"
@@ -168,4 +169,5 @@ void GeradorDemo::gera(const OpcoesDemo &o)
         }
         rascunho.entrega(destino);
     }
+    DemoLrf::grava(pasta + QStringLiteral("ARQ%1").arg(o.ano), o.ano);
 }

@@ -14,6 +14,7 @@
 #include "sagres/DialogoLinhaComando.h"
 #include "sagres/ExportacaoSagres.h"
 #include "shell/Consulta.h"
+#include "shell/PacoteDados.h"
 #include "shell/Tdm.h"
 #include "shell/TraducoesQt.h"
 #include "shell/DiagnosticoEstacao.h"
@@ -284,6 +285,28 @@ bool numeroEntre(const QString &valor, int minimo, int maximo)
     return ok && n >= minimo && n <= maximo;
 }
 
+// `packet ARQUIVO`: the data packet in the XML form on standard output.
+int comandoPacote(const QStringList &argumentos)
+{
+    QTextStream erro(stderr);
+    if (argumentos.size() != 1 || argumentos[0].isEmpty()) {
+        erro << "lumar-cli: packet precisa do nome de um arquivo de pacote de dados\n";
+        return 2;
+    }
+    try {
+        PacoteDados p;
+        p.carrega(argumentos[0]);
+        const QByteArray xml = p.bytes(PacoteDados::Forma::Xml);
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(xml) != xml.size() || out.write("\n", 1) != 1)
+            return 3;
+        return 0;
+    } catch (const std::exception &e) {
+        erro << "lumar-cli: " << QString::fromUtf8(e.what()) << '\n';
+        return 3;
+    }
+}
+
 // The commands, in the order `lumar-cli --help` lists them.
 LinhaComando linhaComando()
 {
@@ -476,11 +499,22 @@ LinhaComando linhaComando()
         ComandoPlanilha::ajuda(),
     };
 
+    ComandoCli pacote{
+        QStringLiteral("packet"),
+        QStringLiteral("Mostra um arquivo de pacote de dados (binário ou XML) na forma XML."),
+        {},
+        [](const QCommandLineParser &parser) { return comandoPacote(parser.positionalArguments().mid(1)); },
+        QStringLiteral("Lê os arquivos de definição do LC 101 (LC101_Anexo3_<ano>.xml, LC101_ANX10.XML...) e\n"
+                       "qualquer outro pacote de dados, e escreve a tabela em XML na saída padrão.\n"
+                       "Saída: 0 mostrado; 2 sem arquivo; 3 arquivo que não se lê."),
+        QStringLiteral("ARQUIVO"),
+    };
+
     LinhaComando linha;
     linha.programa = QStringLiteral("lumar-cli");
     linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
     linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
-    linha.comandos = {settings, demo, relatorioExemplo, exportar, copLayout, pcasp, relatorio, planilha};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar, copLayout, pcasp, relatorio, planilha, pacote};
     return linha;
 }
 

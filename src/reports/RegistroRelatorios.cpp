@@ -9,6 +9,8 @@
 #include "reports/RelatorioAnexoVI.h"
 #include "reports/RelatorioAnexoVIII.h"
 #include "reports/RelatorioAnexoXI.h"
+#include "reports/RelatorioDtp.h"
+#include "reports/RelatorioRcl.h"
 #include "reports/RelatorioUnidades.h"
 
 namespace {
@@ -131,8 +133,10 @@ QList<DefinicaoRelatorio> montaTabela()
     const auto C = ListaRelatorios::LC101;
     t << entrada(C, 0, "rcl", "TImpAnexo3", "ANEXO I", "RCL - Receita Corrente Líquida", L::Automatico, true, T::Mes,
                  false);
+    t.last().fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioRcl); };
     t << entrada(C, 1, "dtp", "TImpAnexo10", "ANEXO II", "DTP - Despesa Total com Pessoal", L::Automatico, true,
                  T::Mes, false);
+    t.last().fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioDtp); };
 
     DefinicaoRelatorio unidades =
         entrada(ListaRelatorios::Utilitarios, 0, "unidades-entidades", "TfrmRelUnidade", "Unidades Orçamentárias",

@@ -553,10 +553,10 @@ void PacoteDados::carrega(const QString &caminho)
     carregaBytes(dados, nativo);
 }
 
-void PacoteDados::grava(const QString &caminho) const
+void PacoteDados::grava(const QString &caminho, Forma forma) const
 {
     const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
-    const QByteArray dados = bytes();
+    const QByteArray dados = bytes(forma);
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly))
         throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo: %1\n%2").arg(nativo, f.errorString()),
@@ -569,6 +569,10 @@ void PacoteDados::grava(const QString &caminho) const
 void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDada)
 {
     const QString origem = origemDada.isEmpty() ? QStringLiteral("(em memória)") : origemDada;
+    if (ehBinario(dados)) {
+        carregaBinario(dados, origem);
+        return;
+    }
     const QString texto = decodifica(dados, origem);
     if (texto.trimmed().isEmpty())
         invalido(origem, QStringLiteral("o arquivo está vazio."));
@@ -626,8 +630,11 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                         r.skipCurrentElement(); // field properties (PARAM) are not kept
                     }
                 } else if (r.name() == u"PARAMS") {
+                    // The change log describes the rows as saved; they are
+                    // read in their current version, so it no longer applies.
                     for (const QXmlStreamAttribute &p : r.attributes())
-                        parametros.append({p.qualifiedName().toString(), p.value().toString()});
+                        if (p.qualifiedName() != u"CHANGE_LOG" && p.qualifiedName() != u"DATASET_DELTA")
+                            parametros.append({p.qualifiedName().toString(), p.value().toString()});
                     r.skipCurrentElement();
                 } else {
                     r.skipCurrentElement();
@@ -642,10 +649,14 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                     continue;
                 }
                 QVariantList linha(campos.size());
+                QList<bool> presente(campos.size(), false);
                 const int numero = int(linhas.size()) + 1;
+                // The change-log state of a row saved with pending changes:
+                // 2 deleted, 8 the later version of the row before it (its
+                // changed fields alone). Rows are read in their current version.
+                const int estado = r.attributes().value(QLatin1StringView("RowState")).toInt();
                 for (const QXmlStreamAttribute &a : r.attributes()) {
                     const QString nome = a.qualifiedName().toString();
-                    // The change-log state of a row saved with pending changes.
                     if (nome == u"RowState")
                         continue;
                     const int c = indices.value(nome.toUpper(), -1);
@@ -658,9 +669,18 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
                         invalido(origem, QStringLiteral("%1: valor \"%2\" inválido para o campo %3 (%4) na linha %5.")
                                              .arg(onde(), valor, campos[c].nome, descricaoTipo(campos[c].tipo))
                                              .arg(numero));
+                    presente[c] = true;
                 }
-                linhas.append(linha);
                 r.skipCurrentElement();
+                if ((estado & 8) && !linhas.isEmpty()) {
+                    for (int c = 0; c < campos.size(); ++c)
+                        if (presente[c])
+                            linhas.last()[c] = linha[c];
+                    continue;
+                }
+                if (estado & 2)
+                    continue;
+                linhas.append(linha);
             }
         } else {
             r.skipCurrentElement();
@@ -678,10 +698,14 @@ void PacoteDados::carregaBytes(const QByteArray &dados, const QString &origemDad
     m_indices = indices;
     m_parametros = parametros;
     m_linhas = linhas;
+    m_propriedades.clear();
+    m_formaLida = Forma::Xml;
 }
 
-QByteArray PacoteDados::bytes() const
+QByteArray PacoteDados::bytes(Forma forma) const
 {
+    if (forma == Forma::Binaria)
+        return bytesBinarios();
     QByteArray corpo;
     QXmlStreamWriter w(&corpo);
     // One element per line, no indentation: small, and readable in a diff.

@@ -34,9 +34,16 @@
 // files the accounting system writes itself). A file that is not a data
 // packet, or holds a value its field cannot take, raises ErroArquivo; so does
 // a file that cannot be read or written.
+//
+// The same table has a second encoding, the binary data packet (see
+// PacoteDadosBinario.cpp), which some of the accounting system's files use
+// although their names end in ".xml". Reading takes either form by the
+// first bytes; writing takes the form asked for.
 class PacoteDados
 {
 public:
+    enum class Forma { Xml, Binaria };
+
     // Kinds of field, with the data-packet type each is written as and the
     // QVariant type of its values.
     enum class Tipo {
@@ -115,19 +122,34 @@ public:
     void ordena(const QString &campos, bool semCaixa = false, bool decrescente = false);
 
     // Reading and writing. carrega replaces the fields, the parameters and
-    // the rows.
+    // the rows; it reads either form.
     void carrega(const QString &caminho);
     // Written whole or not at all: a failed write leaves the file as it was.
-    void grava(const QString &caminho) const;
+    void grava(const QString &caminho, Forma forma = Forma::Xml) const;
     // `origem` names the data in the messages (a file name, a resource).
     void carregaBytes(const QByteArray &bytes, const QString &origem = {});
-    QByteArray bytes() const;
+    QByteArray bytes(Forma forma = Forma::Xml) const;
+    // The form of the packet last read (Xml for a table built in memory).
+    Forma formaLida() const { return m_formaLida; }
+    // True when the bytes begin with the binary packet's signature.
+    static bool ehBinario(const QByteArray &bytes);
 
     // The value in the field's kind (null stays null); ErroConversao when it
     // cannot be converted.
     static QVariant converte(const QVariant &valor, const Campo &campo);
 
+    // A dataset property of a binary packet as read: its type word and raw
+    // value, kept so that it is written back as it came.
+    struct PropriedadeBinaria
+    {
+        QString nome;
+        quint16 tipo = 0;
+        QByteArray dados;
+    };
+
 private:
+    void carregaBinario(const QByteArray &bytes, const QString &origem);
+    QByteArray bytesBinarios() const;
     int coluna(const QString &nome) const; // raises "Field 'X' not found"
     void exigeLinha(int linha) const;
     QString prefixo() const;
@@ -137,4 +159,6 @@ private:
     QHash<QString, int> m_indices; // upper-cased name -> position
     QList<QPair<QString, QString>> m_parametros;
     QList<QVariantList> m_linhas;
+    QList<PropriedadeBinaria> m_propriedades;
+    Forma m_formaLida = Forma::Xml;
 };
