@@ -55,10 +55,21 @@ CampoLayout CampoLayout::regraPropria(int largura, Regra regra)
 
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha)
 {
+    return MontaRegistro(layout, linha, {});
+}
+
+QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha, const AvisoExcesso &excede)
+{
     QString registro;
     registro.reserve(LarguraRegistro(layout));
-    for (const CampoLayout &campo : layout)
-        registro += PreencheTexto(campo.largura, campo.regra(linha));
+    int numero = 0;
+    for (const CampoLayout &campo : layout) {
+        ++numero;
+        const QString valor = campo.regra(linha);
+        if (excede && valor.size() > campo.largura)
+            excede(numero, valor, campo.largura);
+        registro += PreencheTexto(campo.largura, valor);
+    }
     // A record is one line: a line break, tab or other control character
     // that a text of the database carries becomes a space, in its place.
     for (QChar &c : registro)

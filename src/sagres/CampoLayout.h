@@ -55,5 +55,9 @@ using LayoutRegistro = QList<CampoLayout>;
 // The record of the current row: every field's text at its exact width, with
 // every control character (CR, LF, TAB, ...) written as a space.
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha);
+// The same, telling `excede` of every value longer than its field (the
+// field's number from 1, the value, the field's width) before it is cut.
+using AvisoExcesso = std::function<void(int campo, const QString &valor, int largura)>;
+QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha, const AvisoExcesso &excede);
 // Total width of a layout.
 int LarguraRegistro(const LayoutRegistro &layout);
