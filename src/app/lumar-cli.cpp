@@ -11,6 +11,7 @@
 #include "reports/RelatorioExemplo.h"
 #include "reports/Relatorio.h"
 #include "reports/RenderizadorRelatorio.h"
+#include "sagres/ComandoConferencia.h"
 #include "sagres/DialogoLinhaComando.h"
 #include "sagres/ExportacaoSagres.h"
 #include "shell/Consulta.h"
@@ -125,23 +126,10 @@ int comandoExport(const QCommandLineParser &parser)
         // The entity's managing unit and type, as the window fills them when
         // the entity is chosen; a code that is not digits never reaches SQL
         // (the run says what is wrong with it).
-        static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
-        if (digitos.match(opcoes.empresa).hasMatch()) {
-            Consulta q(dm.Conexao, QStringLiteral("select empresa, nome, codaudesp, TIPO from TABEMPRESA where empresa = ?"));
-            q.parametro(0, opcoes.empresa.toLongLong());
-            q.abre();
-            if (!q.proximo()) {
-                q.fecha();
-                dialogo.mensagem(QStringLiteral("Entidade Contábil ") + opcoes.empresa + QStringLiteral(" não encontrada!"),
-                                 QStringLiteral("Atenção"), Icone::Aviso);
-                return ExportParada;
-            }
-            opcoes.unidade = q.nulo(2) ? QString() : q.texto(2);
-            opcoes.somentePrefeitura = parser.isSet(QStringLiteral("only-entity")) && q.texto(3).trimmed() == u"1";
-            q.fecha();
-        }
-        if (parser.isSet(QStringLiteral("unit")))
-            opcoes.unidade = parser.value(QStringLiteral("unit")).trimmed();
+        const QString unidade = parser.value(QStringLiteral("unit"));
+        if (!PreparaEntidade(dm.Conexao, dialogo, opcoes, parser.isSet(QStringLiteral("only-entity")),
+                             parser.isSet(QStringLiteral("unit")) ? &unidade : nullptr))
+            return ExportParada;
 
         const bool terminal = isatty(fileno(stderr));
         if (terminal)
@@ -418,6 +406,37 @@ LinhaComando linhaComando()
                        "3 falha (banco de dados, arquivo)."),
     };
 
+    ComandoCli conferir{
+        QStringLiteral("check"),
+        QStringLiteral("Confere um mês de uma entidade como a exportação, sem gravar arquivos nem mexer no banco: "
+                       "todos os problemas de uma vez."),
+        {
+            exportar.opcoes.at(0), // --month
+            exportar.opcoes.at(1), // --entity
+            {{QStringLiteral("unit"), QStringLiteral("Unidade gestora (padrão: a da entidade)."), QStringLiteral("CODIGO")}},
+            {{QStringLiteral("only-entity"), QStringLiteral("Somente dados da prefeitura.")}},
+            {{QStringLiteral("format"), QStringLiteral("Formato da saída (padrão text)."), QStringLiteral("text|tsv|json")},
+             {}, umDe({QString(), QStringLiteral("text"), QStringLiteral("tsv"), QStringLiteral("json")}),
+             QStringLiteral("--format aceita text, tsv ou json")},
+        },
+        [](const QCommandLineParser &p) {
+            ComandoConferencia::Pedido pedido;
+            pedido.mes = p.value(QStringLiteral("month"));
+            pedido.entidade = p.value(QStringLiteral("entity"));
+            pedido.unidade = p.value(QStringLiteral("unit"));
+            pedido.soEntidade = p.isSet(QStringLiteral("only-entity"));
+            if (p.isSet(QStringLiteral("format")))
+                pedido.formato = p.value(QStringLiteral("format"));
+            return ComandoConferencia::executa(pedido, saida());
+        },
+        QStringLiteral("Os achados por arquivo, na ordem da exportação (verificação ou arquivo, tipo, chave, erro,\n"
+                       "o que fazer), depois uma linha por arquivo (estado que teria, registros, bytes).\n"
+                       "Nada é gravado: nem arquivos, nem LOG_ERROS.XML, nem a trava do diário; o que a\n"
+                       "exportação grava no banco é desfeito no fim.\n"
+                       "Saída: 0 nada encontrado; 1 achados; 2 recusado (entidade, mês, verificação sem a\n"
+                       "qual não há o que conferir); 3 falha (banco de dados)."),
+    };
+
     // Its options are checked by the command itself (exit 2, naming the option).
     ComandoCli pcasp{
         QStringLiteral("pcasp"),
@@ -514,7 +533,7 @@ LinhaComando linhaComando()
     linha.programa = QStringLiteral("lumar-cli");
     linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
     linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
-    linha.comandos = {settings, demo, relatorioExemplo, exportar, copLayout, pcasp, relatorio, planilha, pacote};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar, conferir, copLayout, pcasp, relatorio, planilha, pacote};
     return linha;
 }
 

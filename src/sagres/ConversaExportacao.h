@@ -19,21 +19,26 @@ public:
 };
 
 // How the export's checks and its run talk to the person: messages,
-// questions, choices and printed lists, through the dialogue.
+// questions, choices and printed lists, through the dialogue. A check run
+// puts another in its place, which notes what would have been said.
 class ConversaExportacao
 {
 public:
     explicit ConversaExportacao(Dialogo &dialogo) : m_dialogo(dialogo) {}
+    virtual ~ConversaExportacao() = default;
 
     // `simPara`: answering "yes" stops the run.
-    bool pergunta(const QString &texto, const QString &titulo, bool simPara);
+    virtual bool pergunta(const QString &texto, const QString &titulo, bool simPara);
     // `quePara`: the index of the button that stops the run.
-    int escolha(const QString &texto, const QString &titulo, const QStringList &botoes, int quePara);
-    void aviso(const QString &texto, const QString &titulo = QStringLiteral("Atenção"));
-    void info(const QString &texto, const QString &titulo = QStringLiteral("Atenção"));
-    void erro(const QString &texto, const QString &titulo);
-    void imprime(const Relatorio &relatorio);
+    virtual int escolha(const QString &texto, const QString &titulo, const QStringList &botoes, int quePara);
+    virtual void aviso(const QString &texto, const QString &titulo = QStringLiteral("Atenção"));
+    virtual void info(const QString &texto, const QString &titulo = QStringLiteral("Atenção"));
+    virtual void erro(const QString &texto, const QString &titulo);
+    virtual void imprime(const Relatorio &relatorio);
     Dialogo &dialogo() const { return m_dialogo; }
+
+    // The check being run (1 to 24), 0 outside the checks.
+    int passo = 0;
 
 private:
     Dialogo &m_dialogo;

@@ -21,17 +21,17 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
+
 
 namespace {
 
 // Size as the status list shows it: bytes / 1024 with two decimals, in the
 // shortest decimal form with a comma, then " Kb".
-QString tamanhoKb(const QString &caminho)
+QString tamanhoKb(qint64 bytes)
 {
-    const QFileInfo fi(caminho);
-    if (!fi.exists())
-        return QStringLiteral("1 Kb");
-    const qint64 centesimos = (fi.size() * 100 + 512) / 1024;
+    const qint64 centesimos = (bytes * 100 + 512) / 1024;
     QString t = QString::number(centesimos / 100);
     const int resto = int(centesimos % 100);
     if (resto) {
@@ -42,6 +42,61 @@ QString tamanhoKb(const QString &caminho)
     }
     return t + QStringLiteral(" Kb");
 }
+
+QString tamanhoKb(const QString &caminho)
+{
+    const QFileInfo fi(caminho);
+    if (!fi.exists())
+        return QStringLiteral("1 Kb");
+    return tamanhoKb(fi.size());
+}
+
+// A check run's conversation: what the checks would say is noted as
+// findings; a question or a choice is answered the way that goes on.
+class ConversaConferencia : public ConversaExportacao
+{
+public:
+    ConversaConferencia(Dialogo &dialogo, QList<Achado> &achados) : ConversaExportacao(dialogo), m_achados(achados) {}
+
+    bool pergunta(const QString &texto, const QString &titulo, bool simPara) override
+    {
+        nota(texto, titulo, simPara ? QStringLiteral("Pergunta: interromper a exportação? (respondido: não)")
+                                    : QStringLiteral("Pergunta: continuar mesmo assim? (respondido: sim)"));
+        return !simPara;
+    }
+    int escolha(const QString &texto, const QString &titulo, const QStringList &botoes, int quePara) override
+    {
+        const int outra = quePara == 0 && botoes.size() > 1 ? 1 : 0;
+        QString opcoes = botoes.join(QStringLiteral(" / "));
+        opcoes.remove(QLatin1Char('&'));
+        QString escolhida = botoes.value(outra);
+        escolhida.remove(QLatin1Char('&'));
+        nota(texto, titulo, QStringLiteral("Escolha: ") + opcoes + QStringLiteral(" (respondido: ") + escolhida
+                                + QStringLiteral(")"));
+        return outra;
+    }
+    void aviso(const QString &texto, const QString &titulo) override { nota(texto, titulo, QString()); }
+    void info(const QString &texto, const QString &titulo) override { nota(texto, titulo, QString()); }
+    void erro(const QString &texto, const QString &titulo) override { nota(texto, titulo, QString()); }
+    void imprime(const Relatorio &relatorio) override
+    {
+        nota(QStringLiteral("Relatório: ") + relatorio.titulo(), QStringLiteral("Relatório"), QString());
+    }
+
+private:
+    void nota(const QString &texto, const QString &titulo, const QString &pergunta)
+    {
+        Achado a;
+        a.tipo = Achado::Tipo::Verificacao;
+        a.passo = passo;
+        a.titulo = titulo;
+        a.erro = texto;
+        a.solucao = pergunta;
+        m_achados.append(a);
+    }
+
+    QList<Achado> &m_achados;
+};
 
 qint64 contaLinhas(const QString &caminho)
 {
@@ -70,6 +125,19 @@ qint64 contaLinhas(const QString &caminho)
 QString TextoEstado(EstadoArquivo estado)
 {
     return QString::number(int(estado));
+}
+
+QString TextoTipoAchado(Achado::Tipo tipo)
+{
+    switch (tipo) {
+    case Achado::Tipo::Verificacao:
+        return QStringLiteral("verificacao");
+    case Achado::Tipo::Erro:
+        return QStringLiteral("erro");
+    case Achado::Tipo::Excesso:
+        return QStringLiteral("excesso");
+    }
+    return QString();
 }
 
 void ValidacaoLinha::erro(const QString &tipo, const QString &id, const QString &erro, const QString &solucao)
@@ -242,7 +310,14 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
     ESCREVE_ESTATUS(nome, EstadoArquivo::Gerando);
     EstadoArquivo estado = EstadoArquivo::Gerado;
 
-    ArquivoTexto arquivo(caminho); // created (or emptied) once, written once
+    // A check run writes nowhere: it counts what the file would hold.
+    std::optional<ArquivoTexto> arquivo; // created (or emptied) once, written once
+    if (!m_conferindo)
+        arquivo.emplace(caminho);
+    ArquivoConferido conferido;
+    conferido.arquivo = nome;
+    const int errosAntes = m_log.erros().registros();
+    const qsizetype achadosAntes = m_achados.size();
     m_progresso.legenda = g.legenda;
     m_progresso.linhas = 0;
     avisaProgresso(true);
@@ -262,7 +337,13 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
                 if (v.registroDescartado())
                     continue;
             }
-            arquivo.escreveRegistro(MontaRegistro(g.layout, q), g.fimDeLinha);
+            if (arquivo) {
+                arquivo->escreveRegistro(MontaRegistro(g.layout, q), g.fimDeLinha);
+            } else {
+                const QString registro = registroConferido(g, q, conferido);
+                ++conferido.registros;
+                conferido.bytes += registro.size() + (g.fimDeLinha ? 2 : 0);
+            }
             ++m_progresso.linhas;
             avisaProgresso(false);
         }
@@ -274,14 +355,72 @@ void ExportacaoSagres::executaGerador(const Gerador &g)
                 estado = EstadoArquivo::ComErros;
         }
     }
-    arquivo.fecha();
-    ESCREVE_ESTATUS(nome, vazio ? EstadoArquivo::Vazio : estado);
+    if (arquivo) {
+        arquivo->fecha();
+        ESCREVE_ESTATUS(nome, vazio ? EstadoArquivo::Vazio : estado);
+    } else {
+        conferido.estado = conferido.registros == 0 ? EstadoArquivo::Vazio : estado;
+        if (m_atual >= 0) {
+            EntradaStatus &e = m_status[m_atual];
+            e.estado = conferido.estado;
+            if (conferido.registros > 0) {
+                e.linhas = conferido.registros;
+                e.data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+                e.tamanho = tamanhoKb(conferido.bytes);
+            }
+        }
+        m_conferidos.append(conferido);
+        // The file's logged errors go before its overflows, as the log
+        // reads them.
+        const QList<Achado> excessos = m_achados.mid(achadosAntes);
+        m_achados.resize(achadosAntes);
+        achadosDoLog(errosAntes, nome);
+        m_achados.append(excessos);
+    }
     avisaProgresso(true);
     m_arquivoAtual.clear();
 
     m_dialogo.processaEventos();
     if (Parar)
         throw AbortoSilencioso{};
+}
+
+QString ExportacaoSagres::registroConferido(const Gerador &g, const Consulta &linha, ArquivoConferido &arquivo)
+{
+    const qint64 numero = arquivo.registros + 1;
+    return MontaRegistro(g.layout, linha, [&](int campo, const QString &valor, int largura) {
+        const int excesso = int(valor.size()) - largura;
+        arquivo.maiorExcesso = std::max(arquivo.maiorExcesso, excesso);
+        Achado a;
+        a.tipo = Achado::Tipo::Excesso;
+        a.passo = g.numero;
+        a.arquivo = arquivo.arquivo;
+        a.titulo = QStringLiteral("CAMPO MAIOR QUE O LAYOUT");
+        a.chave = QStringLiteral("REGISTRO %1, CAMPO %2").arg(numero).arg(campo);
+        a.erro = QStringLiteral("O valor \"%1\" tem %2 caracteres e o campo %3 tem %4; o arquivo leva só os %4 primeiros.")
+                     .arg(valor)
+                     .arg(valor.size())
+                     .arg(campo)
+                     .arg(largura);
+        a.solucao = QStringLiteral("ENCURTE O DADO NA ORIGEM PARA QUE O TRIBUNAL O RECEBA INTEIRO");
+        m_achados.append(a);
+    });
+}
+
+void ExportacaoSagres::achadosDoLog(int desde, const QString &arquivo)
+{
+    const PacoteDados &log = m_log.erros();
+    for (int i = desde; i < log.registros(); ++i) {
+        Achado a;
+        a.tipo = Achado::Tipo::Erro;
+        a.passo = log.texto(i, QStringLiteral("SEQ")).toInt();
+        a.arquivo = arquivo;
+        a.titulo = log.texto(i, QStringLiteral("TIPO"));
+        a.chave = log.texto(i, QStringLiteral("ID"));
+        a.erro = log.texto(i, QStringLiteral("ERRO"));
+        a.solucao = log.texto(i, QStringLiteral("SOLUCAO"));
+        m_achados.append(a);
+    }
 }
 
 void ExportacaoSagres::avisaProgresso(bool forcar)
@@ -354,6 +493,58 @@ ExportacaoSagres::Resultado ExportacaoSagres::executa(const OpcoesExportacao &op
     return Resultado::Sucesso;
 }
 
+ExportacaoSagres::Resultado ExportacaoSagres::confere(const OpcoesExportacao &op)
+{
+    opcoes = op;
+    m_arquivoAtual.clear();
+    m_achados.clear();
+    m_conferidos.clear();
+    ConversaConferencia conversa(m_dialogo, m_achados);
+    // Everything the run writes to the database happens in the trial and is
+    // rolled back at the end, whatever happens.
+    Transacao ensaio(m_conexao);
+    struct Fim
+    {
+        ExportacaoSagres &e;
+        Transacao &ensaio;
+        ~Fim()
+        {
+            e.m_conexao.defineEnsaio(nullptr);
+            e.m_conferindo = false;
+            try {
+                ensaio.rollback();
+            } catch (...) {
+            }
+        }
+    } fim{*this, ensaio};
+    m_conexao.defineEnsaio(&ensaio);
+    m_conferindo = true;
+
+    VerificacoesExportacao verificacoes(m_conexao, conversa, opcoes);
+    const bool passou = verificacoes.executa(true);
+    if (!passou && verificacoes.passoQueParou() > 0) {
+        Achado a;
+        a.passo = verificacoes.passoQueParou();
+        a.titulo = QStringLiteral("Conferência interrompida");
+        a.erro = QStringLiteral("A conferência parou na verificação %1: sem ela não há o que conferir. Corrija o que "
+                                "ela diz e confira de novo.")
+                     .arg(a.passo);
+        m_achados.append(a);
+        return Resultado::Parada;
+    }
+    opcoes = verificacoes.opcoes();
+    m_execucao = verificacoes.estado();
+    cdsElemXML = verificacoes.elementos();
+    cdsXML_FONTE = verificacoes.fontes();
+    try {
+        prepara();
+        gera();
+    } catch (const AbortoSilencioso &) {
+        return Resultado::Parada;
+    }
+    return m_achados.isEmpty() ? Resultado::Sucesso : Resultado::ComErros;
+}
+
 void ExportacaoSagres::resultadoJaneiro()
 {
     if (opcoes.referencia != u"01")
@@ -397,7 +588,7 @@ void ExportacaoSagres::prepara()
     m_conexao.executa(QStringLiteral("update descon set CLASSPI = 1 where CLASSPI is null"));
     // 29. The prefix and the folder of the files come from the run's state.
     // What a run of the same files killed half-way left behind.
-    for (const LinhaArquivo &l : m_tabela)
+    for (const LinhaArquivo &l : m_conferindo ? QList<LinhaArquivo>() : m_tabela)
         ArquivoTexto::removeTemporario(CaminhoTXT() + l.arquivo);
 }
 
@@ -420,12 +611,14 @@ void ExportacaoSagres::gera()
     } catch (...) {
         // The log keeps what was found up to the failure or the stop.
         try {
-            m_log.grava();
+            if (!m_conferindo)
+                m_log.grava();
         } catch (...) {
         }
         throw;
     }
-    m_log.grava();
+    if (!m_conferindo)
+        m_log.grava();
 }
 
 Relatorio ExportacaoSagres::relatorioErros() const

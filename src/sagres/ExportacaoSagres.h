@@ -42,6 +42,33 @@ struct EntradaStatus
     QString caminho;  // full path
 };
 
+// What a check run found, in the order of the run: a check that would have
+// stopped the run or asked, an error a generator logs, a value longer than
+// its field (which the export cuts to the field's width).
+struct Achado
+{
+    enum class Tipo { Verificacao, Erro, Excesso };
+    Tipo tipo = Tipo::Verificacao;
+    int passo = 0;    // the check (1 to 24); the error log's SEQ; the file's number
+    QString arquivo;  // PREFIXO + file name; empty for a check
+    QString titulo;   // the message's caption; the error's TIPO; "CAMPO MAIOR QUE O LAYOUT"
+    QString chave;    // the error's ID; "REGISTRO r, CAMPO f" for a value too long
+    QString erro;     // the message; the error; what does not fit
+    QString solucao;  // the question the check would have asked; the hint
+};
+// "verificacao", "erro" or "excesso".
+QString TextoTipoAchado(Achado::Tipo tipo);
+
+// A file as a check run would have written it.
+struct ArquivoConferido
+{
+    QString arquivo;    // PREFIXO + file name
+    qint64 registros = 0;
+    qint64 bytes = 0;   // CR LF included
+    EstadoArquivo estado = EstadoArquivo::Vazio;
+    int maiorExcesso = 0; // characters beyond its field of the longest value
+};
+
 // Progress of the generation, given to the caller at most a few times a second.
 struct ProgressoExportacao
 {
@@ -74,6 +101,18 @@ public:
 
     // Steps 1 to 34.
     Resultado executa(const OpcoesExportacao &opcoes);
+
+    // The same run as a check: every check that would stop the run or ask
+    // is noted and the run goes on (past step 8); every generator runs its
+    // query and validations and writes its records nowhere; whatever the run
+    // writes to the database is undone at the end; the error log, the
+    // journal lock, the output folder and TCEPEPARAM.ini are left alone.
+    // Sucesso: nothing found; ComErros: findings; Parada: a check without
+    // which nothing can be checked failed (the last finding says which).
+    Resultado confere(const OpcoesExportacao &opcoes);
+    bool conferindo() const { return m_conferindo; }
+    const QList<Achado> &achados() const { return m_achados; }
+    const QList<ArquivoConferido> &arquivosConferidos() const { return m_conferidos; }
 
     // The unit check of carried-over commitments ("Verificar Unidade
     // Orçamentária"): prints the problems report or says there are none.
@@ -173,6 +212,12 @@ public:
 private:
     void prepara();
     void gera();
+    // A check run's record of the current row; notes the values too long
+    // for their fields.
+    QString registroConferido(const Gerador &gerador, const Consulta &linha, ArquivoConferido &arquivo);
+    // The errors the log took since `desde` (its row count then), as
+    // findings of the file, under the log's SEQ.
+    void achadosDoLog(int desde, const QString &arquivo);
     void resultadoJaneiro();
 
     void avisaProgresso(bool forcar);
@@ -181,6 +226,10 @@ private:
     ConexaoFirebird &m_conexao;
     Dialogo &m_dialogo;
     ConversaExportacao m_conversa;
+    ConversaExportacao *m_conversaAtual = &m_conversa;
+    bool m_conferindo = false;
+    QList<Achado> m_achados;
+    QList<ArquivoConferido> m_conferidos;
     QList<LinhaArquivo> m_tabela;
     QList<EntradaStatus> m_status;
     QList<ConsultaMedida> m_consultas;

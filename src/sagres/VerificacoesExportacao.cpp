@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -47,8 +48,9 @@ VerificacoesExportacao::VerificacoesExportacao(ConexaoFirebird &conexao, Convers
 {
 }
 
-bool VerificacoesExportacao::executa()
+bool VerificacoesExportacao::executa(bool conferencia)
 {
+    m_conferencia = conferencia;
     using Passo = bool (VerificacoesExportacao::*)();
     static const Passo passos[] = {
         &VerificacoesExportacao::exercicio,             // 1
@@ -76,10 +78,21 @@ bool VerificacoesExportacao::executa()
         &VerificacoesExportacao::balancetes,            // 23
         &VerificacoesExportacao::contasDuplicadas,      // 24
     };
-    for (Passo passo : passos)
-        if (!(this->*passo)())
-            return false;
-    return true;
+    bool passou = true;
+    for (int i = 0; i < int(std::size(passos)); ++i) {
+        m_conversa.passo = i + 1;
+        if ((this->*passos[i])())
+            continue;
+        passou = false;
+        if (!conferencia)
+            break;
+        if (i + 1 <= ULTIMO_PASSO_ESSENCIAL) {
+            m_passoQueParou = i + 1;
+            break;
+        }
+    }
+    m_conversa.passo = 0;
+    return passou;
 }
 
 QString VerificacoesExportacao::texto(const QString &sql) const
@@ -187,10 +200,11 @@ bool VerificacoesExportacao::competenciaAnual()
 bool VerificacoesExportacao::caminhoEUnidade()
 {
     // 7. The managing unit goes into SQL and into the file names: digits only.
+    // A check run writes no file: it has no folder to check.
     const QString &caminho = m_opcoes.caminho;
     const bool terminaComBarra = caminho.endsWith(QDir::separator()) || caminho.endsWith(QLatin1Char('/'));
     const QFileInfo pasta(caminho.left(caminho.size() - 1));
-    if (caminho.size() < 2 || !terminaComBarra || !pasta.isDir() || !pasta.isWritable()) {
+    if (!m_conferencia && (caminho.size() < 2 || !terminaComBarra || !pasta.isDir() || !pasta.isWritable())) {
         m_conversa.info(QStringLiteral("Caminho Onde Serão Salvos o Arquivos Não Existe ou Está Inacessível!"));
         return false;
     }
@@ -221,6 +235,8 @@ bool VerificacoesExportacao::caminhoEUnidade()
             return false;
         }
     }
+    if (m_conferencia)
+        return true;
     ArquivoIni param(PastaSistema(QStringLiteral("D")) + QStringLiteral("TCEPEPARAM.ini"));
     param.defineValor(SECAO_PARAM, QStringLiteral("CAMINHO"), m_opcoes.caminho);
     param.defineValor(SECAO_PARAM, QStringLiteral("UNIDADE"), m_opcoes.unidade);

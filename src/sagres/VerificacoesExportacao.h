@@ -18,8 +18,16 @@ class VerificacoesExportacao
 public:
     VerificacoesExportacao(ConexaoFirebird &conexao, ConversaExportacao &conversa, const OpcoesExportacao &opcoes);
 
-    // Every step in order; false when one stops the run.
-    bool executa();
+    // Every step in order; false when one stops the run. `conferencia`: a
+    // check run, which goes on past a failed step from 9 on (the steps before
+    // it give the period, the entity, the unit and the court's tables,
+    // without which there is nothing to check) and does not write down the
+    // folder and unit chosen.
+    bool executa(bool conferencia = false);
+    // The step that stopped a check run (0: none did).
+    int passoQueParou() const { return m_passoQueParou; }
+    // The last step that must pass for a check run to go on.
+    static constexpr int ULTIMO_PASSO_ESSENCIAL = 8;
 
     // The run's state (complete once `executa` returned true).
     const EstadoExecucao &estado() const { return m_estado; }
@@ -76,6 +84,8 @@ private:
     QString m_ano;           // MEXER as read
     QString m_tipoEmpresa;   // TABEMPRESA.TIPO of the entity
     bool m_todasDaUnidade = false;
+    bool m_conferencia = false;
+    int m_passoQueParou = 0;
     QList<qint64> m_entidadesDaUnidade;
     PacoteDados m_elementos{QStringLiteral("cdsElemXML")};
     PacoteDados m_fontes{QStringLiteral("cdsXML_FONTE")};

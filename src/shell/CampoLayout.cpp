@@ -70,11 +70,22 @@ CampoLayout CampoLayout::valorSinal(const QString &coluna)
 
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha)
 {
+    return MontaRegistro(layout, linha, {});
+}
+
+QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha, const AvisoExcesso &excede)
+{
     QString registro;
     registro.reserve(LarguraRegistro(layout));
-    for (const CampoLayout &campo : layout)
-        registro += campo.corta ? PreencheTexto(campo.largura, campo.regra(linha))
-                                : campo.regra(linha).leftJustified(campo.largura, QLatin1Char(' '));
+    int numero = 0;
+    for (const CampoLayout &campo : layout) {
+        ++numero;
+        const QString valor = campo.regra(linha);
+        // A field that is never cut (a signed amount) cannot exceed.
+        if (excede && campo.corta && valor.size() > campo.largura)
+            excede(numero, valor, campo.largura);
+        registro += campo.corta ? PreencheTexto(campo.largura, valor) : valor.leftJustified(campo.largura, QLatin1Char(' '));
+    }
     // A record is one line: a line break, tab or other control character
     // that a text of the database carries becomes a space, in its place.
     for (QChar &c : registro)

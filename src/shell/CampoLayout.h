@@ -65,5 +65,9 @@ using LayoutRegistro = QList<CampoLayout>;
 // field that is never cut at its width or more), with every control
 // character (CR, LF, TAB, ...) written as a space.
 QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha);
+// The same, telling `excede` of every value longer than its field (the
+// field's number from 1, the value, the field's width) before it is cut.
+using AvisoExcesso = std::function<void(int campo, const QString &valor, int largura)>;
+QString MontaRegistro(const LayoutRegistro &layout, const Consulta &linha, const AvisoExcesso &excede);
 // Total width of a layout.
 int LarguraRegistro(const LayoutRegistro &layout);

@@ -12,6 +12,7 @@ class IStatus;
 class FbException;
 }
 class ErroBanco;
+class Transacao;
 
 // What a connection needs: the database as the Firebird client addresses it
 // ("host[/port]:path" for a server, a plain path for the embedded engine),
@@ -54,6 +55,15 @@ public:
     // Returns the number of rows it changed.
     qint64 executa(const QString &sql, const QVariantList &valores = {});
 
+    // A trial: while one is set, every transaction made on this connection
+    // works inside it (its commit and rollback only end its own part), so
+    // that rolling the trial back at the end undoes every change made
+    // meanwhile. A statement that fails inside a trial leaves what came
+    // before it in place until the trial ends: a trial that meets a failure
+    // must be rolled back whole. Null ends it.
+    void defineEnsaio(Transacao *ensaio) { m_ensaio = ensaio; }
+    Transacao *ensaio() const { return m_ensaio; }
+
     Firebird::IMaster *master() const { return m_master; }
     Firebird::IAttachment *anexo(); // connects when needed
 
@@ -72,6 +82,7 @@ private:
 
     Firebird::IMaster *m_master = nullptr;
     Firebird::IAttachment *m_anexo = nullptr;
+    Transacao *m_ensaio = nullptr;
     unsigned m_idCharset = 53;
     bool m_utf8 = false;
 };

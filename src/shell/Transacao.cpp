@@ -9,6 +9,11 @@ using namespace Firebird;
 Transacao::Transacao(ConexaoFirebird &conexao, Isolamento isolamento, bool somenteLeitura)
     : m_conexao(conexao)
 {
+    if (Transacao *ensaio = conexao.ensaio(); ensaio && ensaio->ativa()) {
+        m_tra = ensaio->handle();
+        m_doEnsaio = true;
+        return;
+    }
     IAttachment *anexo = conexao.anexo();
     const unsigned char acesso = somenteLeitura ? isc_tpb_read : isc_tpb_write;
     const unsigned char tpbLeitura[] = {isc_tpb_version3, acesso,
@@ -38,6 +43,10 @@ void Transacao::commit()
 {
     if (!m_tra)
         return;
+    if (m_doEnsaio) {
+        m_tra = nullptr;
+        return;
+    }
     EstadoFb st(m_conexao.master());
     try {
         m_tra->commit(&st);
@@ -51,6 +60,10 @@ void Transacao::rollback()
 {
     if (!m_tra)
         return;
+    if (m_doEnsaio) {
+        m_tra = nullptr;
+        return;
+    }
     EstadoFb st(m_conexao.master());
     try {
         m_tra->rollback(&st);

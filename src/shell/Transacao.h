@@ -11,7 +11,8 @@ enum class Isolamento {
 };
 
 // A transaction on one connection; rolled back when it goes out of scope
-// without a commit.
+// without a commit. During a trial of the connection
+// (ConexaoFirebird::defineEnsaio) it is a part of the trial's transaction.
 class Transacao
 {
 public:
@@ -31,4 +32,5 @@ public:
 private:
     ConexaoFirebird &m_conexao;
     Firebird::ITransaction *m_tra = nullptr;
+    bool m_doEnsaio = false; // the trial's transaction, lent
 };

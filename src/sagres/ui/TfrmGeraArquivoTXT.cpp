@@ -3,6 +3,7 @@
 
 #include "registers/ui/TFrmPesquisaEmpresa.h"
 #include "reports/Relatorio.h"
+#include "sagres/DialogoLinhaComando.h"
 #include "sagres/ExportacaoSagres.h"
 #include "sagres/VerificacoesExportacao.h"
 #include "shell/ArquivoIni.h"
@@ -173,6 +174,10 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     BitVerificacao->setObjectName(QStringLiteral("BitVerificacao"));
     btnGeraArq = new QPushButton(QStringLiteral("Gerar Arquivos"), this);
     btnGeraArq->setObjectName(QStringLiteral("btnGeraArq"));
+    btnConferir = new QPushButton(QStringLiteral("Conferir"), this);
+    btnConferir->setObjectName(QStringLiteral("btnConferir"));
+    btnConferir->setToolTip(QStringLiteral("Confere o mês como a exportação, sem gravar arquivos nem mexer no banco: "
+                                           "todos os problemas de uma vez."));
     BitParar = new QPushButton(QStringLiteral("Cancelar"), this);
     BitParar->setObjectName(QStringLiteral("BitParar"));
     btnVisualizar = new QPushButton(QStringLiteral("Imprimir Erros"), this);
@@ -181,6 +186,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(BitVerificacao);
     botoes->addStretch();
+    botoes->addWidget(btnConferir);
     botoes->addWidget(btnGeraArq);
     botoes->addWidget(BitParar);
     botoes->addWidget(btnVisualizar);
@@ -275,6 +281,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *pai)
     connect(btnEntidade, &QPushButton::clicked, this, [this] { btnEntidadeClick(); });
     connect(btnAbrir, &QPushButton::clicked, this, [this] { btnAbrirClick(); });
     connect(btnGeraArq, &QPushButton::clicked, this, [this] { btnGeraArqClick(); });
+    connect(btnConferir, &QPushButton::clicked, this, [this] { btnConferirClick(); });
     connect(BitVerificacao, &QPushButton::clicked, this, [this] { BitVerificacaoClick(); });
     connect(BitParar, &QPushButton::clicked, this, [this] { BitPararClick(); });
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { btnVisualizarClick(); });
@@ -484,6 +491,7 @@ void TfrmGeraArquivoTXT::limpaProgresso()
     GTodos->setValue(0);
     lblStatus->clear();
     btnGeraArq->setEnabled(true);
+    btnConferir->setEnabled(true);
     BitVerificacao->setEnabled(true);
     btnVisualizar->setEnabled(true);
 }
@@ -522,17 +530,38 @@ void TfrmGeraArquivoTXT::mostraStatus(const ExportacaoSagres &e)
 
 void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
 {
-    // The log only grows during a run: the rows already shown stay, so a
+    // A check run shows its findings (the checks' messages, the generators'
+    // errors, the values too long) once it is over; during it, the errors.
+    QList<QStringList> linhas;
+    if (!e.conferindo() && !e.achados().isEmpty()) {
+        for (const Achado &a : e.achados())
+            linhas << QStringList{QString::number(a.passo),
+                                  a.tipo == Achado::Tipo::Verificacao
+                                      ? QStringLiteral("VERIFICAÇÃO %1 - %2").arg(a.passo).arg(a.titulo)
+                                      : a.titulo,
+                                  a.chave, DialogoLinhaComando::textoImpresso(a.erro), a.solucao};
+        DBGridLog->setRowCount(0);
+    } else {
+        const PacoteDados &log = e.erros();
+        for (int l = 0; l < log.registros(); ++l)
+            linhas << QStringList{log.texto(l, QStringLiteral("SEQ")), log.texto(l, QStringLiteral("TIPO")),
+                                  log.texto(l, QStringLiteral("ID")), log.texto(l, QStringLiteral("ERRO")),
+                                  log.texto(l, QStringLiteral("SOLUCAO"))};
+    }
+    mostraLinhasErro(linhas);
+}
+
+void TfrmGeraArquivoTXT::mostraLinhasErro(const QList<QStringList> &linhas)
+{
+    // The rows only grow during a run: the rows already shown stay, so a
     // progress update costs the new errors only.
-    const PacoteDados &log = e.erros();
-    const int mostradas = DBGridLog->rowCount() <= log.registros() ? DBGridLog->rowCount() : 0;
-    DBGridLog->setRowCount(log.registros());
-    const QStringList campos = {QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("ID"),
-                                QStringLiteral("ERRO"), QStringLiteral("SOLUCAO")};
-    for (int l = mostradas; l < log.registros(); ++l) {
+    const int quantas = int(linhas.size());
+    const int mostradas = DBGridLog->rowCount() <= quantas ? DBGridLog->rowCount() : 0;
+    DBGridLog->setRowCount(quantas);
+    for (int l = mostradas; l < quantas; ++l) {
         DBGridLog->setItem(l, 0, new QTableWidgetItem());
-        for (int c = 0; c < campos.size(); ++c) {
-            const QString inteiro = log.texto(l, campos.at(c)).trimmed();
+        for (int c = 0; c < 5; ++c) {
+            const QString inteiro = linhas.at(l).value(c).trimmed();
             auto *item = new QTableWidgetItem(c == 4 ? inteiro.left(250) : inteiro); // CORRIGIR
             // The whole text when the pointer rests on it.
             if (c >= 1)
@@ -540,20 +569,20 @@ void TfrmGeraArquivoTXT::mostraErros(const ExportacaoSagres &e)
             DBGridLog->setItem(l, c + 1, item);
         }
     }
-    if (log.registros() > mostradas) {
+    if (quantas > mostradas) {
         // Type and key as wide as their longest text (a wrapped column
         // would measure its wrapped width), up to a limit.
         const QFontMetrics medida(DBGridLog->font());
         for (int c : {2, 3}) {
             int largura = DBGridLog->columnWidth(c);
-            for (int l = mostradas; l < log.registros(); ++l)
+            for (int l = mostradas; l < quantas; ++l)
                 largura = qMax(largura, medida.horizontalAdvance(DBGridLog->item(l, c)->text()) + 12);
             DBGridLog->setColumnWidth(c, qMin(largura, 240));
         }
-        for (int l = mostradas; l < log.registros(); ++l)
+        for (int l = mostradas; l < quantas; ++l)
             ajustaLinhaErro(l);
     }
-    if (log.registros() > 0 && !pnlErro->isVisible()) {
+    if (quantas > 0 && !pnlErro->isVisible()) {
         pnlErro->setVisible(true);
         const QString pos = ArquivoIni(tceParam()).valor(SECAO, QStringLiteral("PNLERRO")).trimmed();
         bool ok = false;
@@ -576,6 +605,16 @@ void TfrmGeraArquivoTXT::ajustaLinhaErro(int linha)
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
+    roda(false);
+}
+
+void TfrmGeraArquivoTXT::btnConferirClick()
+{
+    roda(true);
+}
+
+void TfrmGeraArquivoTXT::roda(bool conferir)
+{
     if (m_exportacao)
         return;
     OpcoesExportacao o;
@@ -597,6 +636,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     pnlErro->setVisible(false);
     btnVisualizar->setVisible(false);
     btnGeraArq->setEnabled(false);
+    btnConferir->setEnabled(false);
     BitVerificacao->setEnabled(false);
     btnVisualizar->setEnabled(false);
     e.progresso = [this, &e](const ProgressoExportacao &p) {
@@ -610,7 +650,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     };
     ExportacaoSagres::Resultado r = ExportacaoSagres::Resultado::Parada;
     try {
-        r = e.executa(o);
+        r = conferir ? e.confere(o) : e.executa(o);
     } catch (...) {
         m_exportacao = nullptr;
         mostraStatus(e);
@@ -628,6 +668,16 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
     mostraStatus(e);
     mostraErros(e);
     limpaProgresso();
+    if (conferir) {
+        Dialogo::atual().mensagem(
+            e.achados().isEmpty()
+                ? QStringLiteral("Conferência concluída: nada encontrado. Nenhum arquivo foi gravado.")
+                : QStringLiteral("Conferência concluída: %1 achado(s) na grade de erros. Nenhum arquivo foi gravado e "
+                                 "o banco de dados ficou como estava.")
+                      .arg(e.achados().size()),
+            QStringLiteral("Conferir"), e.achados().isEmpty() ? Icone::Informacao : Icone::Aviso);
+        return;
+    }
     btnVisualizar->setVisible(r == ExportacaoSagres::Resultado::ComErros);
     if (r == ExportacaoSagres::Resultado::ComErros)
         m_relatorio = std::make_shared<Relatorio>(e.relatorioErros());

@@ -36,6 +36,8 @@ public:
     void btnEntidadeClick();
     void btnAbrirClick();
     void btnGeraArqClick();
+    // The same run as a check: findings in the error grid, no file written.
+    void btnConferirClick();
     void BitVerificacaoClick();
     void BitPararClick();
     void btnVisualizarClick();
@@ -66,6 +68,7 @@ public:
     QCheckBox *rzChEmpresa;
     QPushButton *BitVerificacao;
     QPushButton *btnGeraArq;
+    QPushButton *btnConferir;
     QPushButton *BitParar;
     QPushButton *btnVisualizar;
     QTreeWidget *lstStatus;
@@ -85,6 +88,8 @@ private:
     void mostraTipo(const QString &tipo, bool avisar);
     void mostraStatus(const ExportacaoSagres &e);
     void mostraErros(const ExportacaoSagres &e);
+    void mostraLinhasErro(const QList<QStringList> &linhas);
+    void roda(bool conferir);
     void limpaProgresso();
     void ajustaLinhaErro(int linha);
     QString tceParam() const;

@@ -255,6 +255,47 @@ private slots:
         QCOMPARE(d.relatorios.size(), 1);
     }
 
+    // "Conferir": the same run as a check; the grid holds the finding and the
+    // list the state the file would get, and no file is written.
+    void confere()
+    {
+        DialogoGravador d;
+        TfrmGeraArquivoTXT w;
+        w.preparaExportacao = [](ExportacaoSagres &e) {
+            e.limpaGeradores();
+            e.defineGerador(12, [](ExportacaoSagres &) {
+                Gerador g;
+                g.consulta = [](const ExportacaoSagres &) {
+                    return QStringLiteral("SELECT CAST(RDB$RELATION_ID AS INTEGER) AS ID FROM RDB$RELATIONS ROWS 2");
+                };
+                g.valida = [](const Consulta &, ValidacaoLinha &v) {
+                    v.erro(QStringLiteral("EMPENHO"), QStringLiteral("1"), QStringLiteral("ERRADO"), QStringLiteral("CORRIJA"));
+                };
+                g.layout = {CampoLayout::fixo(6, QStringLiteral("000000")), CampoLayout::codigo(4, QStringLiteral("ID"))};
+                return g;
+            });
+        };
+        const QString arquivo = m_saida.filePath(QStringLiteral("001234032015Empenhos.txt"));
+        QFile::remove(arquivo);
+        w.show();
+        w.cboMesSAGRES->setCurrentIndex(2);
+        w.edEmpresa->setText(QStringLiteral("1"));
+        w.edEmpresaExit();
+        w.btnConferir->click();
+        QCOMPARE(d.textos().size(), 1);
+        QVERIFY2(d.textos().first().startsWith(QStringLiteral("Conferência concluída: 1 achado(s)")), qPrintable(d.textos().first()));
+        QCOMPARE(w.lstStatus->topLevelItemCount(), 1);
+        QCOMPARE(w.lstStatus->topLevelItem(0)->text(1), QStringLiteral("2"));
+        QCOMPARE(w.lstStatus->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("0"));
+        QVERIFY(w.pnlErro->isVisible());
+        QCOMPARE(w.DBGridLog->rowCount(), 1);
+        QCOMPARE(w.DBGridLog->item(0, 2)->text(), QStringLiteral("EMPENHO"));
+        QCOMPARE(w.DBGridLog->item(0, 4)->text(), QStringLiteral("ERRADO"));
+        QVERIFY(!QFile::exists(arquivo));
+        QVERIFY(!w.btnVisualizar->isVisible());
+        QVERIFY(w.btnConferir->isEnabled());
+    }
+
     // "Cancelar" pressed while the run lets window messages through stops it.
     void cancela()
     {
