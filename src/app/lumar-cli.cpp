@@ -174,11 +174,7 @@ int comandoExport(const QCommandLineParser &parser)
     } catch (const EncerrarPrograma &) {
         return ExportFalha;
     } catch (const std::exception &e) {
-        const RespostaExcecao classe = ClassificaExcecao(e);
-        QString texto = classe.caixa ? classe.caixa->texto : QString::fromUtf8(e.what());
-        if (!exportacao.arquivoAtual().isEmpty())
-            texto = QStringLiteral("Falha ao gerar o arquivo ") + exportacao.arquivoAtual() + QStringLiteral(":\r") + texto;
-        dialogo.mensagem(texto, QStringLiteral("Erro"), Icone::Erro);
+        dialogo.mensagem(MensagemDeFalha(exportacao, e, QStringLiteral("gerar")), QStringLiteral("Erro"), Icone::Erro);
         for (const EntradaStatus &e2 : exportacao.status())
             saida() << TextoEstado(e2.estado) << '\t' << (e2.linhas < 0 ? 0 : e2.linhas) << '\t'
                     << (e2.tamanho.isEmpty() ? QStringLiteral("-") : e2.tamanho) << '\t' << e2.arquivo << '\n';

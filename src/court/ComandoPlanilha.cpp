@@ -1,50 +1,19 @@
 #include "court/ComandoPlanilha.h"
 
 #include "court/PlanilhaExecucaoDespesa.h"
-#include "shell/Dialogo.h"
+#include "shell/DialogoComando.h"
 #include "shell/ErroLumar.h"
 #include "shell/SinalEncerramento.h"
 #include "shell/Tdm.h"
 #include "shell/TratamentoErro.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
 
-const QString PREFIXO = QStringLiteral("lumar-cli: ");
+const QString &PREFIXO = DialogoComando::PREFIXO;
 
-// Messages on standard error; the event loop runs between rows, so that
-// Ctrl-C and SIGTERM reach the run.
-class DialogoPlanilha : public Dialogo
-{
-public:
-    explicit DialogoPlanilha(QTextStream &erro) : m_erro(erro) {}
-    using Dialogo::mensagem;
-    void mensagem(const Caixa &caixa) override
-    {
-        QString texto = caixa.texto;
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        m_erro << PREFIXO << texto << '\n';
-        m_erro.flush();
-    }
-    bool pergunta(const QString &texto, const QString &titulo) override
-    {
-        mensagem(texto + QStringLiteral(" (não)"), titulo);
-        return false;
-    }
-    int escolha(const QString &texto, const QString &titulo, const QStringList &botoes) override
-    {
-        mensagem(texto + QStringLiteral(" (") + botoes.value(0) + u')', titulo);
-        return 0;
-    }
-    void processaEventos() override { QCoreApplication::processEvents(); }
-
-private:
-    QTextStream &m_erro;
-};
-
-}
+} // namespace
 
 int ComandoPlanilha::executa(const OpcoesComandoPlanilha &o, QTextStream &saida, QTextStream &erro)
 {
@@ -70,7 +39,7 @@ int ComandoPlanilha::executa(const OpcoesComandoPlanilha &o, QTextStream &saida,
     p.somentePagamentos = o.somentePagamentos;
     p.restos = o.restos;
 
-    DialogoPlanilha dialogo(erro);
+    DialogoComando dialogo(erro);
     Dialogo::instala(&dialogo);
     struct Desinstala
     {

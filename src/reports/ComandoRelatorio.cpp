@@ -7,7 +7,7 @@
 #include "reports/RegistroRelatorios.h"
 #include "reports/RenderizadorRelatorio.h"
 #include "shell/Consulta.h"
-#include "shell/Dialogo.h"
+#include "shell/DialogoComando.h"
 #include "shell/ErroLumar.h"
 #include "shell/Tdm.h"
 #include "shell/TratamentoErro.h"
@@ -21,36 +21,7 @@
 
 namespace {
 
-const QString PREFIXO = QStringLiteral("lumar-cli: ");
-
-// The person's side of a report run without a screen: messages on standard
-// error; questions take their first answer.
-class DialogoComando : public Dialogo
-{
-public:
-    explicit DialogoComando(QTextStream &erro) : m_erro(erro) {}
-    using Dialogo::mensagem;
-    void mensagem(const Caixa &caixa) override
-    {
-        QString texto = caixa.texto;
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        m_erro << PREFIXO << texto << '\n';
-        m_erro.flush();
-    }
-    bool pergunta(const QString &texto, const QString &titulo) override
-    {
-        mensagem(texto + QStringLiteral(" (não)"), titulo);
-        return false;
-    }
-    int escolha(const QString &texto, const QString &titulo, const QStringList &botoes) override
-    {
-        mensagem(texto + QStringLiteral(" (") + botoes.value(0) + u')', titulo);
-        return 0;
-    }
-
-private:
-    QTextStream &m_erro;
-};
+const QString &PREFIXO = DialogoComando::PREFIXO;
 
 // The options of the command itself; the reports' own come from the registry.
 const QStringList PROPRIAS{QStringLiteral("list"), QStringLiteral("month"), QStringLiteral("from"), QStringLiteral("to"),

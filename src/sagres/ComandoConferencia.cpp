@@ -36,6 +36,16 @@ bool PreparaEntidade(ConexaoFirebird &conexao, Dialogo &dialogo, OpcoesExportaca
     return true;
 }
 
+QString MensagemDeFalha(const ExportacaoSagres &exportacao, const std::exception &erro, const QString &verbo)
+{
+    const RespostaExcecao classe = ClassificaExcecao(erro);
+    QString texto = classe.caixa ? classe.caixa->texto : QString::fromUtf8(erro.what());
+    if (!exportacao.arquivoAtual().isEmpty())
+        texto = QStringLiteral("Falha ao ") + verbo + QStringLiteral(" o arquivo ") + exportacao.arquivoAtual()
+                + QStringLiteral(":\r") + texto;
+    return texto;
+}
+
 namespace ComandoConferencia {
 
 namespace {
@@ -192,12 +202,7 @@ int executa(const Pedido &pedido, QTextStream &saida)
     } catch (const EncerrarPrograma &) {
         return Falha;
     } catch (const std::exception &e) {
-        const RespostaExcecao classe = ClassificaExcecao(e);
-        QString texto = classe.caixa ? classe.caixa->texto : QString::fromUtf8(e.what());
-        if (!exportacao.arquivoAtual().isEmpty())
-            texto = QStringLiteral("Falha ao conferir o arquivo ") + exportacao.arquivoAtual() + QStringLiteral(":\r")
-                    + texto;
-        dialogo.mensagem(texto, QStringLiteral("Erro"), Icone::Erro);
+        dialogo.mensagem(MensagemDeFalha(exportacao, e, QStringLiteral("conferir")), QStringLiteral("Erro"), Icone::Erro);
         return Falha;
     }
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <exception>
+
 class ConexaoFirebird;
 class Dialogo;
 
@@ -15,6 +17,11 @@ class Dialogo;
 // to refuse; a code of no entity is refused here, naming it. False: refused.
 bool PreparaEntidade(ConexaoFirebird &conexao, Dialogo &dialogo, OpcoesExportacao &opcoes, bool soEntidade,
                      const QString *unidade);
+
+// The message of a run that failed: the exception's text (as the error
+// handler words it), after "Falha ao <verbo> o arquivo <path>:" when a file
+// was being written or checked.
+QString MensagemDeFalha(const ExportacaoSagres &exportacao, const std::exception &erro, const QString &verbo);
 
 // `lumar-cli check`: a check run of a month (ExportacaoSagres::confere),
 // its findings grouped by file in the order of the run and then a line per

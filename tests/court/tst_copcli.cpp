@@ -2,6 +2,7 @@
 // output, messages on standard error, the file whole with every line of its
 // type's width in Windows-1252, and the refusals that write nothing.
 
+#include "ExecucaoCli.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/Consulta.h"
 
@@ -15,27 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-QString lumarCli()
-{
-    return qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli");
-}
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(lumarCli(), argumentos);
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The width of each record type; "1" has two (organs, projects).
 const QHash<char, QList<int>> LARGURAS = {{' ', {113}}, {'R', {160}}, {'D', {431}}, {'U', {141}}, {'B', {110}},

@@ -1,6 +1,7 @@
 // `lumar-cli workbook` on the demo folder: March read back from the file and
 // held against the database's own sums; refusals that write nothing.
 
+#include "ExecucaoCli.h"
 #include "LeitorXlsx.h"
 #include "court/PlanilhaExecucaoDespesa.h"
 #include "shell/ConexaoFirebird.h"
@@ -10,26 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli"), argumentos);
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-}
 
 class TesteWorkbookCli : public QObject
 {

@@ -2,6 +2,7 @@
 // `lumar-cli report`, its text holding its heading and title; and the
 // totals the court checks against the raw tables, computed here with SQL.
 
+#include "ExecucaoCli.h"
 #include "DialogoGravador.h"
 
 #include "reports/ParametrosRelatorio.h"
@@ -21,27 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString lumarCli()
-{
-    return qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli");
-}
 
 // The printed text of cell `coluna` of the `depois`-th row after the row
 // labelled (or beginning with) `rotulo`.

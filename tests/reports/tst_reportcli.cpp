@@ -1,6 +1,7 @@
 // `lumar-cli report` on the demo folder: the list, refusals, and the
 // unit-and-entity report of the demo's deliberate fault read back from its PDF.
 
+#include "ExecucaoCli.h"
 #include "accounting/DemoRestos.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/Consulta.h"
@@ -8,31 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString lumarCli()
-{
-    return qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli");
-}
-
-}
 
 class TesteReportCli : public QObject
 {

@@ -1,6 +1,7 @@
 // `lumar-cli check` on the demo folder: the same findings as the export,
 // nothing written anywhere, the database exactly as before.
 
+#include "ExecucaoCli.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/Consulta.h"
 
@@ -18,27 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString lumarCli()
-{
-    return qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli");
-}
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(lumarCli(), argumentos);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 QByteArray bytes(const QString &caminho)
 {

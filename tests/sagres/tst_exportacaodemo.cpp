@@ -5,6 +5,7 @@
 // Both must give the same files, byte for byte. Then the texts of the
 // database carry control characters, and every record must stay one line.
 
+#include "ExecucaoCli.h"
 #include "accounting/GeradorDemo.h"
 #include "shell/CampoLayout.h"
 #include "sagres/ExportacaoSagres.h"
@@ -22,22 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli"), argumentos);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // Each file of a folder by name, with its bytes.
 QMap<QString, QByteArray> arquivos(const QString &pasta)

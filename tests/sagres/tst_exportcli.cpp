@@ -1,6 +1,7 @@
 // `lumar-cli export` on the demo folder: messages on standard error, the
 // status lines on standard output and the exit status.
 
+#include "ExecucaoCli.h"
 #include "DialogoGravador.h"
 
 #include "shell/CampoLayout.h"
@@ -13,31 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QString lumarCli()
-{
-    return qEnvironmentVariable("LUMAR_BIN") + QStringLiteral("/lumar-cli");
-}
-
-struct Execucao
-{
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao executa(const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(lumarCli(), argumentos);
-    p.waitForFinished(300000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 class TesteExportCli : public QObject
 {
