@@ -5,6 +5,7 @@
 #include "accounting/DemoCop.h"
 #include "accounting/DemoDiario.h"
 #include "accounting/DemoEstado.h"
+#include "accounting/DemoLrf.h"
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoOrcamento.h"
 #include "accounting/DemoReceita.h"
@@ -211,6 +212,7 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
     };
     const bool doAnoAnterior = anterior == nullptr;
     Municipio m(ano, escala, doAnoAnterior);
+    DemoLrf::acrescenta(m);
     const QStringList grandes = indices(conexao);
     ativaIndices(conexao, grandes, false);
 
@@ -275,6 +277,7 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
                       QStringLiteral("SET GENERATOR GEN_TCEPI_RESPOSANVEL TO 1")});
     if (!doAnoAnterior)
         DemoAnexos::gera(conexao, ano);
+    DemoLrf::marca(conexao);
     estatisticas(conexao, grandes);
     return r;
 }

@@ -1,7 +1,11 @@
 #include "accounting/DemoLrf.h"
 
+#include "accounting/DemoMunicipio.h"
+#include "shell/ConexaoFirebird.h"
+#include "shell/Consulta.h"
 #include "shell/Moeda.h"
 #include "shell/PacoteDados.h"
+#include "shell/Transacao.h"
 
 namespace {
 
@@ -89,6 +93,124 @@ void gravaAnx10(const QString &caminho)
     p.grava(caminho, PacoteDados::Forma::Binaria);
 }
 
+}
+
+namespace {
+
+using namespace Demo;
+
+// The SAAE's own source: an autarchy's (class 'A', kind 'A').
+const char *const FONTE_SAAE = "080";
+
+struct ReceitaLrf
+{
+    int ficha, entidade;
+    const char *codre, *vincodigo;
+    int milhares; // forecast of the year at scale 1
+    const char *tipo; // set after the registers are written; null: the writer's
+};
+
+constexpr ReceitaLrf RECEITAS_LRF[] = {
+    {8011, SAAE, "1600.99.00.00", FONTE_SAAE, 420, nullptr},
+    {8012, SAAE, "1710.01.00.00", "001", 180, nullptr}, // 'TI' by its code
+    {8013, PREFEITURA, "1990.99.00.00", "001", 36, "RP"},
+    {8014, PREFEITURA, "1911.99.00.00", "001", 24, "OD"},
+};
+
+struct DespesaLrf
+{
+    int ficha, entidade;
+    const char *codlo, *funcional, *natureza, *vincodigo;
+    Gasto gasto;
+    int milhares; // appropriation at scale 1
+    const char *tipo; // DESDIS.TIPO set afterwards; null: the writer's
+};
+
+// In the health fund, whose budget the monthly decrees (that move credit
+// between the prefeitura's ordinary appropriations) leave alone; paid monthly
+// to a creditor with a CNPJ, as the social charges are.
+constexpr DespesaLrf DESPESAS_LRF[] = {
+    {8001, SAUDE, "0205001", "10.301.0007.2010", "3.1.90.34", "003", Gasto::Patronal, 260, nullptr},
+    {8002, SAUDE, "0205001", "10.301.0007.2010", "3.1.90.09", "003", Gasto::Patronal, 48, nullptr},
+    // A judgment of the period: its commitments carry kind 'PE'.
+    {8003, SAUDE, "0205001", "10.301.0007.2010", "3.1.90.91", "003", Gasto::Patronal, 90, nullptr},
+    {8004, SAUDE, "0205001", "10.301.0007.2010", "3.1.90.91", "003", Gasto::Patronal, 60, "DJ"},
+    {8005, SAUDE, "0205001", "10.301.0007.2010", "3.1.90.94", "003", Gasto::Patronal, 40, "ID"},
+    {8006, SAUDE, "0205001", "10.301.0007.2010", "3.1.90.94", "003", Gasto::Patronal, 30, "DV"},
+    {8007, PREVIDENCIA, "0210001", "09.272.0014.2018", "3.1.90.05", "012", Gasto::Beneficio, 70, nullptr}, // 'PR'
+};
+constexpr int FICHA_SENTENCAS = 8003;
+
+Moeda milharesDoAno(const Municipio &m, int milhares)
+{
+    // The year before collected and spent a little less.
+    return Moeda::deEscalado(qint64(milhares) * 1000 * m.escala * (m.anterior ? 93 : 100) / 100 * Moeda::ESCALA);
+}
+
+void executa(Transacao &t, const QString &sql, const QVariantList &parametros = {})
+{
+    Consulta q(t, sql);
+    for (int i = 0; i < parametros.size(); ++i)
+        q.parametro(i, parametros.at(i));
+    q.executa();
+}
+
+}
+
+void DemoLrf::acrescenta(Municipio &m)
+{
+    m.fontes.append({QStringLiteral("100"), QString::fromLatin1(FONTE_SAAE),
+                     QStringLiteral("Receitas Próprias da Autarquia - SAAE"), QStringLiteral("13"), QStringLiteral("A"),
+                     QStringLiteral("01"), false});
+    for (const ReceitaLrf &x : RECEITAS_LRF) {
+        FichaReceita r{};
+        r.ficha = x.ficha;
+        r.entidade = x.entidade;
+        r.codre = QString::fromLatin1(x.codre);
+        r.vingrupo = QStringLiteral("100");
+        r.vincodigo = QString::fromLatin1(x.vincodigo);
+        r.coleta = Coleta::Mensal;
+        r.previsao = milharesDoAno(m, x.milhares);
+        m.receitas.append(r);
+    }
+    for (const DespesaLrf &x : DESPESAS_LRF) {
+        FichaDespesa f{};
+        f.ficha = x.ficha;
+        f.entidade = x.entidade;
+        f.codlo = QString::fromLatin1(x.codlo);
+        const QStringList fun = QString::fromLatin1(x.funcional).split(u'.');
+        f.funcao = fun[0];
+        f.subfuncao = fun[1];
+        f.programa = fun[2];
+        f.projativ = fun[3];
+        f.acao = QStringLiteral("0001");
+        const QStringList nat = QString::fromLatin1(x.natureza).split(u'.');
+        f.categoria = nat[0];
+        f.grupo = nat[1];
+        f.modalidade = nat[2];
+        f.elemento = nat[3];
+        f.vingrupo = QStringLiteral("100");
+        f.vincodigo = QString::fromLatin1(x.vincodigo);
+        f.gasto = x.gasto;
+        f.peso = 1;
+        f.dotacao = milharesDoAno(m, x.milhares);
+        m.despesas.append(f);
+    }
+}
+
+void DemoLrf::marca(ConexaoFirebird &conexao)
+{
+    Transacao t(conexao);
+    executa(t, QStringLiteral("UPDATE VINCODIGO SET CLASSE = 'A' WHERE VINGRUPO = '100' AND VINCODIGO = ?"),
+            {QString::fromLatin1(FONTE_SAAE)});
+    for (const ReceitaLrf &x : RECEITAS_LRF)
+        if (x.tipo)
+            executa(t, QStringLiteral("UPDATE RECDIS SET TIPO = ? WHERE FICHA = ?"), {QString::fromLatin1(x.tipo), x.ficha});
+    for (const DespesaLrf &x : DESPESAS_LRF)
+        if (x.tipo)
+            executa(t, QStringLiteral("UPDATE DESDIS SET TIPO = ? WHERE FICHA = ?"), {QString::fromLatin1(x.tipo), x.ficha});
+    executa(t, QStringLiteral("UPDATE DESPES SET TIPO = 'PE' WHERE FICHA = ?"), {FICHA_SENTENCAS});
+    t.commit();
 }
 
 void DemoLrf::grava(const QString &pastaAno, int ano)

@@ -134,7 +134,8 @@ QList<DefinicaoRelatorio> montaTabela()
     t << entrada(C, 0, "rcl", "TImpAnexo3", "ANEXO I", "RCL - Receita Corrente Líquida", L::Automatico, true, T::Mes,
                  false);
     t.last().fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioRcl); };
-    t << entrada(C, 1, "dtp", "TImpAnexo10", "ANEXO II", "DTP - Despesa Total com Pessoal", L::Automatico, true,
+    // Its own window (month list and "Calcular"), opened with the month chosen.
+    t << entrada(C, 1, "dtp", "TImpAnexo10", "ANEXO II", "DTP - Despesa Total com Pessoal", L::Dialogo, true,
                  T::Mes, false);
     t.last().fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioDtp); };
 

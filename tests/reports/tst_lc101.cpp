@@ -65,6 +65,42 @@ RelatorioRcl::Linha linha(const char *id, const char *titulo, std::initializer_l
 
 }
 
+namespace {
+
+// The sum a statement gives on the demo's year database (0 when null).
+Moeda somaNaDemo(const QString &banco, const QString &sql)
+{
+    ConexaoFirebird c;
+    c.parametros.banco = banco;
+    c.parametros.usuario = QStringLiteral("SYSDBA");
+    c.parametros.charset = QStringLiteral("WIN1252");
+    c.conecta();
+    Moeda soma;
+    {
+        Consulta q(c, sql);
+        q.abre();
+        if (q.proximo() && !q.nulo(0))
+            soma = q.moeda(0);
+        q.fecha();
+    }
+    c.desconecta(); // the embedded database opens in one process at a time
+    return soma;
+}
+
+// The figure printed `doFim` places before the end of the line that holds
+// `rotulo`.
+QString figuraDaLinha(const QString &texto, const QString &rotulo, int doFim)
+{
+    for (const QString &l : texto.split(u'\n'))
+        if (l.contains(rotulo)) {
+            const QStringList campos = l.simplified().split(u' ');
+            return campos.size() > doFim ? campos[campos.size() - 1 - doFim] : QString();
+        }
+    return QString();
+}
+
+}
+
 class TesteLc101 : public QObject
 {
     Q_OBJECT
@@ -327,6 +363,16 @@ private slots:
         QVERIFY(resultado.indiceCampo(QStringLiteral("MES13")) >= 0);
         QCOMPARE(resultado.valor(0, QStringLiteral("MES")).value<Moeda>(), abril);
 
+        // The SAAE's own revenue, under its autarchy's source, in April.
+        const Moeda autarquias = somaNaDemo(
+            arq() + QStringLiteral("VORA2015.FDB"),
+            QStringLiteral("SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS F ON F.FICHA = R.FICHA "
+                           "JOIN VINCODIGO V ON V.VINGRUPO = F.VINGRUPO AND V.VINCODIGO = F.VINCODIGO "
+                           "WHERE F.CODRE LIKE '1%' AND V.CLASSE = 'A' AND V.TIPO = 'A' "
+                           "AND EXTRACT(MONTH FROM R.DTLAN) = 4"));
+        QVERIFY(autarquias > Moeda());
+        QCOMPARE(figuraDaLinha(texto, QStringLiteral("Autarquias"), 2), impresso(autarquias));
+
         const Execucao dez = executa({QStringLiteral("--home"), demo(), QStringLiteral("report"), QStringLiteral("rcl"),
                                       QStringLiteral("--month"), QStringLiteral("12"), QStringLiteral("--pdf"), pdf});
         QCOMPARE(dez.status, 0);
@@ -389,6 +435,14 @@ private slots:
         QCOMPARE(campos[campos.size() - 2], impresso(maio)); // May, then "Totais"
         QVERIFY(!QFileInfo::exists(arq() + QStringLiteral("LC101_ANX10C.XML")));
         QVERIFY(!QFileInfo::exists(arq() + QStringLiteral("LC101_DP05.XML")));
+        // A deduction row: the judgments of earlier periods, in May.
+        const Moeda judiciais = somaNaDemo(
+            arq() + QStringLiteral("VORA2015.FDB"),
+            QStringLiteral("SELECT SUM(H.VADEM) FROM DESPES H JOIN DESDIS ON DESDIS.FICHA = H.FICHA "
+                           "WHERE DESDIS.PODER <> '01' AND H.CATEC LIKE '3.1.__.91%' AND DESDIS.TIPO = 'DJ' "
+                           "AND EXTRACT(MONTH FROM H.DATAE) = 5"));
+        QVERIFY(judiciais > Moeda());
+        QCOMPARE(figuraDaLinha(texto, QStringLiteral("Decisão Judicial de Compet."), 1), impresso(judiciais));
 
         const Execucao dez = executa({QStringLiteral("--home"), demo(), QStringLiteral("report"), QStringLiteral("dtp"),
                                       QStringLiteral("--month"), QStringLiteral("12"), QStringLiteral("--pdf"), pdf});

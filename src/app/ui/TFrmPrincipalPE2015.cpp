@@ -6,6 +6,8 @@
 #include "registers/ui/TFrmAgPoliticoOrdenador.h"
 #include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "court/ui/TfrmCOP.h"
+#include "reports/ui/JanelasRelatorio.h"
+#include "reports/ui/TImpAnexo10.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
 #include "reports/ui/TfrmPE_LC101.h"
 #include "reports/ui/TfrmPE_REGIONAIS.h"
@@ -535,6 +537,11 @@ void TFrmPrincipalPE2015::montaMenus()
         janela.exec();
     });
     ligaComando(Comando::LayoutCOP, [this] { abreFilha(new TfrmCOP); });
+
+    // The report windows the lists open as dialogs.
+    JanelasRelatorio::registra(QStringLiteral("TImpAnexo10"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TImpAnexo10(p, dono);
+    });
 }
 
 void TFrmPrincipalPE2015::montaBarraStatus()

@@ -1,9 +1,7 @@
 #include "reports/ui/JanelaAguardeRelatorio.h"
 
-#include "reports/PeriodoRelatorio.h"
 #include "shell/ui/Imagens.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -30,13 +28,6 @@ JanelaAguardeRelatorio::JanelaAguardeRelatorio(const QString &classe, const QStr
     SpeedButton1->setStyleSheet(QStringLiteral("color: #005f61;"));
     linha->addWidget(SpeedButton1, 1);
     layout->addLayout(linha);
-    if (classe == u"TImpAnexo10") {
-        combomes = new QComboBox(this);
-        combomes->setObjectName(QStringLiteral("combomes"));
-        combomes->addItems(PeriodoRelatorio::itensCombomes());
-        combomes->setEnabled(false);
-        layout->addWidget(combomes);
-    }
     progresso = new QProgressBar(this);
     progresso->setObjectName(QStringLiteral("ProgressBar1"));
     progresso->setVisible(false);

@@ -201,18 +201,9 @@ void JanelaListaRelatorios::lanca(const DefinicaoRelatorio &definicao, const Par
 
 void JanelaListaRelatorios::lancaAutomatico(const DefinicaoRelatorio &definicao, const ParametrosRelatorio &parametros)
 {
-    // The personnel-expense window is made once and used again while it lives.
-    const bool reutiliza = definicao.classe == u"TImpAnexo10";
-    JanelaAguardeRelatorio *janela = reutiliza ? findChild<JanelaAguardeRelatorio *>(definicao.classe) : nullptr;
-    std::unique_ptr<JanelaAguardeRelatorio> propria;
-    if (!janela) {
-        janela = new JanelaAguardeRelatorio(definicao.classe, definicao.anexo.trimmed() + QStringLiteral(" - ")
-                                                                   + definicao.demonstrativo, this);
-        if (!reutiliza)
-            propria.reset(janela);
-    }
-    if (janela->combomes)
-        janela->combomes->setCurrentIndex(parametros.mes - 1);
+    auto *janela = new JanelaAguardeRelatorio(definicao.classe, definicao.anexo.trimmed() + QStringLiteral(" - ")
+                                                                     + definicao.demonstrativo, this);
+    std::unique_ptr<JanelaAguardeRelatorio> propria(janela);
     struct Fim
     {
         JanelaListaRelatorios *lista;

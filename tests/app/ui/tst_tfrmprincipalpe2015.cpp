@@ -6,8 +6,11 @@
 #include "shell/PrincipalPE.h"
 #include "shell/Tdm.h"
 #include "app/ui/TFrmPrincipalPE2015.h"
+#include "reports/ui/JanelasRelatorio.h"
+#include "reports/ui/TImpAnexo10.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -78,6 +81,17 @@ private slots:
         DialogoGravador dialogo;
         TFrmPrincipalPE2015 janela;
         QCOMPARE(janela.windowTitle(), QStringLiteral("Tribunal de Contas do Estado de Pernambuco"));
+        // The LC 101 list's personnel-expense entry opens its own window, with
+        // the month chosen.
+        const JanelasRelatorio::Fabrica dtp = JanelasRelatorio::fabrica(QStringLiteral("TImpAnexo10"));
+        QVERIFY(dtp);
+        ParametrosRelatorio marco;
+        marco.mes = 3;
+        std::unique_ptr<QDialog> dtpJanela(dtp(&janela, marco));
+        auto *impAnexo10 = qobject_cast<TImpAnexo10 *>(dtpJanela.get());
+        QVERIFY(impAnexo10);
+        QCOMPARE(impAnexo10->combomes->currentIndex(), 2);
+        dtpJanela.reset();
         const QString gerar = QStringLiteral(" Gerar Arquivos          ");
         const QString utilitarios = QStringLiteral(" Utilitários SAGRES");
         const QString relatorios = QStringLiteral(" Relatórios                  ");

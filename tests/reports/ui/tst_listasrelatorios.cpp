@@ -323,6 +323,8 @@ private slots:
         Registro rcl, dtp;
         RegistroRelatorios::Substituicao a(QStringLiteral("rcl"), [&] { return std::make_unique<RelatorioTeste>(rcl); });
         RegistroRelatorios::Substituicao b(QStringLiteral("dtp"), [&] { return std::make_unique<RelatorioTeste>(dtp); });
+        QList<ParametrosRelatorio> dtpJanela;
+        JanelasRelatorio::registra(QStringLiteral("TImpAnexo10"), dialogoTeste(dtpJanela));
         TfrmPE_LC101 janela;
         mostra(janela);
         QCOMPARE(janela.lista->objectName(), QStringLiteral("ListView2"));
@@ -333,18 +335,18 @@ private slots:
         janela.cbMesRef->setCurrentIndex(12);
         janela.clicaEntrada(0);
         QCOMPARE(rcl.recebidos.last().Tag, 12);
+        // The personnel-expense entry opens its own window with the month.
         janela.clicaEntrada(1);
-        QCOMPARE(dtp.recebidos.last().Tag, 12);
-        // The personnel-expense window stays and is used again.
-        auto *dtpJanela = janela.findChild<JanelaAguardeRelatorio *>(QStringLiteral("TImpAnexo10"));
-        QVERIFY(dtpJanela && dtpJanela->combomes);
-        QCOMPARE(dtpJanela->combomes->currentText(), QStringLiteral("12 - Dezembro"));
+        QCOMPARE(dtpJanela.size(), 1);
+        QCOMPARE(dtpJanela.last().mes, 12);
         janela.cbMesRef->setCurrentIndex(3);
         janela.clicaEntrada(1);
-        QCOMPARE(janela.findChildren<JanelaAguardeRelatorio *>().size(), 1);
-        QCOMPARE(dtpJanela->combomes->currentText(), QStringLiteral("03 - Março"));
+        QCOMPARE(dtpJanela.size(), 2);
+        QCOMPARE(dtpJanela.last().mes, 3);
+        QVERIFY(dtp.recebidos.isEmpty()); // the window runs the report, not the list
         QVERIFY(janela.marcada(0) && janela.marcada(1));
         grava(&janela, QStringLiteral("TfrmPE_LC101"));
+        JanelasRelatorio::remove(QStringLiteral("TImpAnexo10"));
     }
 
     void relUnidade()
