@@ -40,6 +40,7 @@ QString nomeDaRaiz(const QString &instalada)
     h.addData(instalada.toUtf8());
     h.addData(le(instalada + QStringLiteral("/firebird.conf")));
     h.addData(QByteArray(RaizFirebird::LIMITE_ORDENACAO));
+    h.addData(QByteArray(RaizFirebird::PAGINAS_CACHE));
     const QFileInfoList intl = QDir(instalada + QStringLiteral("/intl")).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo &f : intl)
         h.addData(QStringLiteral("%1 %2 %3").arg(f.fileName()).arg(f.size()).arg(f.lastModified().toSecsSinceEpoch()).toUtf8());
@@ -48,12 +49,26 @@ QString nomeDaRaiz(const QString &instalada)
 
 } // namespace
 
+namespace {
+
+// Whether a firebird.conf text sets `chave` (a line that is not a comment).
+bool defineChave(const QByteArray &conf, const QString &chave)
+{
+    const QRegularExpression linha(QStringLiteral("^[ \\t]*%1[ \\t]*=").arg(chave),
+                                   QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return linha.match(QString::fromLatin1(conf)).hasMatch();
+}
+
+} // namespace
+
 bool RaizFirebird::defineLimite(const QByteArray &conf)
 {
-    static const QRegularExpression linha(QStringLiteral("^[ \\t]*TempCacheLimit[ \\t]*="),
-                                          QRegularExpression::MultilineOption
-                                              | QRegularExpression::CaseInsensitiveOption);
-    return linha.match(QString::fromLatin1(conf)).hasMatch();
+    return defineChave(conf, QStringLiteral("TempCacheLimit"));
+}
+
+bool RaizFirebird::definePaginas(const QByteArray &conf)
+{
+    return defineChave(conf, QStringLiteral("DefaultDbCachePages"));
 }
 
 QString RaizFirebird::raizInstalada()
@@ -105,8 +120,12 @@ QString RaizFirebird::criaRaiz(const QString &instalada, const QString &cache)
     QByteArray conf = le(origem.filePath(QStringLiteral("firebird.conf")));
     if (!conf.isEmpty() && !conf.endsWith('\n'))
         conf += '\n';
+    const bool comPaginas = definePaginas(conf);
     conf += QByteArray("\n# Lumar: the embedded engine sorts in this process's memory up to this cap.\nTempCacheLimit = ")
             + LIMITE_ORDENACAO + '\n';
+    if (!comPaginas)
+        conf += QByteArray("# Lumar: and keeps this many pages of each database.\nDefaultDbCachePages = ") + PAGINAS_CACHE
+                + '\n';
     if (!grava(raiz + QStringLiteral("/firebird.conf"), conf) || !grava(raiz + QLatin1Char('/') + MARCA, instalada.toUtf8()))
         return {};
 

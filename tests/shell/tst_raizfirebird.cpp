@@ -80,6 +80,8 @@ private slots:
         QVERIFY(conf.startsWith("DefaultDbCachePages = 4K\n"));
         QVERIFY(conf.endsWith(QByteArray("TempCacheLimit = ") + RaizFirebird::LIMITE_ORDENACAO + '\n'));
         QVERIFY(RaizFirebird::defineLimite(conf));
+        // The installed text sets the page cache: ours is not added.
+        QCOMPARE(conf.count("DefaultDbCachePages"), 1);
 
         QCOMPARE(RaizFirebird::criaRaiz(inst, cache.path()), raiz);
         QCOMPARE(QDir(cache.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1); // nothing left half made
@@ -102,6 +104,8 @@ private slots:
             QCOMPARE(QDir(QString::fromLocal8Bit(config->getRootDirectory())).canonicalPath(), QDir(raiz).canonicalPath());
             auto *fbConf = config->getFirebirdConf();
             QCOMPARE(fbConf->asInteger(fbConf->getKey("TempCacheLimit")), qint64(8) * 1024 * 1024);
+            if (!RaizFirebird::definePaginas(le(RaizFirebird::raizInstalada() + QStringLiteral("/firebird.conf"))))
+                QCOMPARE(fbConf->asInteger(fbConf->getKey("DefaultDbCachePages")), qint64(1024));
             fbConf->release();
         } else {
             QSKIP("the installed configuration sets the cap itself");
