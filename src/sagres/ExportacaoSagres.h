@@ -226,7 +226,6 @@ private:
     ConexaoFirebird &m_conexao;
     Dialogo &m_dialogo;
     ConversaExportacao m_conversa;
-    ConversaExportacao *m_conversaAtual = &m_conversa;
     bool m_conferindo = false;
     QList<Achado> m_achados;
     QList<ArquivoConferido> m_conferidos;
