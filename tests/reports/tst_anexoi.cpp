@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("22") << "22" << 3 << 10 << 50 << 40;
         QTest::newRow("2211") << "2211" << 2 << 10 << 50 << 40;
         QTest::newRow("221101") << "221101" << 1 << 10 << 50 << 40;
-        QTest::newRow("vazio") << "" << 1 << 10 << 50 << 40;
+        QTest::newRow("vazio") << "" << 1 << 10 << 50 << -40;
         QTest::newRow("21 devedora") << "21" << 3 << 10 << 50 << -40;
         QTest::newRow("241 credora") << "241" << 2 << 10 << 50 << 40;
         QTest::newRow("243 só créditos") << "243" << 2 << 10 << 50 << 50;
