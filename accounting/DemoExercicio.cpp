@@ -1,6 +1,7 @@
 #include "accounting/DemoExercicio.h"
 
 #include "accounting/DemoAnexos.h"
+#include "accounting/DemoBalancete.h"
 #include "accounting/DemoCadastros.h"
 #include "accounting/DemoCop.h"
 #include "accounting/DemoDiario.h"
@@ -275,6 +276,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
                       QStringLiteral("SET GENERATOR GEN_TCEPI_ORDENADOR TO %1").arg(m.ordenadores.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_GESTOR TO %1").arg(m.gestores.size()),
                       QStringLiteral("SET GENERATOR GEN_TCEPI_RESPOSANVEL TO 1")});
+    if (!doAnoAnterior)
+        DemoBalancete::gera(conexao, m); // before the annexes' ledger of the extra-budgetary accounts
     if (!doAnoAnterior)
         DemoAnexos::gera(conexao, ano);
     DemoLrf::marca(conexao);

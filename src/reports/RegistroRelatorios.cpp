@@ -1,6 +1,7 @@
 #include "reports/RegistroRelatorios.h"
 
 #include "reports/GeradorRelatorio.h"
+#include "reports/RelatorioAnexoI.h"
 #include "reports/RelatorioAnexoII.h"
 #include "reports/RelatorioAnexoIII.h"
 #include "reports/RelatorioAnexoIV.h"
@@ -62,6 +63,20 @@ void anexosOrcamentarios(QList<DefinicaoRelatorio> &t)
                                        QStringLiteral("Grupo do vínculo (VINGRUPO) das receitas"), {}}
                      << OpcaoRelatorio{QStringLiteral("vincodigo"), QStringLiteral("C"),
                                        QStringLiteral("Código do vínculo (VINCODIGO) das receitas"), {}};
+}
+
+// The financial balance sheet and its three forms.
+void anexoI(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioAnexoI>(t, "anexo-i");
+    for (DefinicaoRelatorio &d : t)
+        if (d.nome == u"anexo-i")
+            d.opcoes << OpcaoRelatorio{QStringLiteral("form"), RelatorioAnexoI::nomesFormas().join(u'|'),
+                                       QStringLiteral("Forma do balancete (padrão: orcamentario)"),
+                                       [](const QString &v) {
+                                           return RelatorioAnexoI::forma(v, nullptr) ? QString()
+                                                                                     : RelatorioAnexoI::mensagemForma(v);
+                                       }};
 }
 
 QList<DefinicaoRelatorio> montaTabela()
@@ -148,6 +163,7 @@ QList<DefinicaoRelatorio> montaTabela()
     unidades.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioUnidades); };
     t << unidades;
     anexosOrcamentarios(t);
+    anexoI(t);
     return t;
 }
 

@@ -95,6 +95,19 @@ void Relatorio::adicionaLinha(const QVariantList &valores, OpcoesLinha opcoes)
         soma(valores);
 }
 
+void Relatorio::adicionaLadoALado(const QList<QVariantList> &esquerda, const QList<QVariantList> &direita,
+                                  int colunasEsquerda, OpcoesLinha opcoes)
+{
+    const qsizetype n = qMax(esquerda.size(), direita.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        QVariantList valores = esquerda.value(i).mid(0, colunasEsquerda);
+        while (valores.size() < colunasEsquerda)
+            valores.append(QVariant());
+        valores.append(direita.value(i));
+        adicionaLinha(valores, opcoes);
+    }
+}
+
 void Relatorio::adicionaLinhaRotulo(const QString &rotulo, const QVariantList &valores,
                                     OpcoesLinha opcoes, Traco traco)
 {

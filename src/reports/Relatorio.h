@@ -140,10 +140,21 @@ public:
     void adicionaFaixaTitulo(const QString &texto, int primeira, int ultima);
     const QList<FaixaTitulo> &faixasTitulo() const { return m_faixas; }
 
+    // A vertical rule before the column, through the captions and the body
+    // (the two sides of a balance sheet); -1: none.
+    void setDivisoria(int coluna) { m_divisoria = coluna; }
+    int divisoria() const { return m_divisoria; }
+
     // --- body ------------------------------------------------------------
     // A detail row; missing trailing values are empty cells, a null QVariant
     // is an empty cell.
     void adicionaLinha(const QVariantList &valores, OpcoesLinha opcoes = {});
+    // Two lists of rows printed beside each other: row i of the left list
+    // and row i of the right one make line i; where one list is shorter its
+    // cells are blank. The left rows take the first `colunasEsquerda`
+    // columns (missing values blank), the right rows the columns after them.
+    void adicionaLadoALado(const QList<QVariantList> &esquerda, const QList<QVariantList> &direita,
+                           int colunasEsquerda, OpcoesLinha opcoes = {});
     // A row whose label spans the columns before its first value ("Saldo
     // Anterior . . ." with the balance under its column). Never summed.
     void adicionaLinhaRotulo(const QString &rotulo, const QVariantList &valores,
@@ -202,6 +213,7 @@ private:
     bool m_sombreamento = false;
     QList<Coluna> m_colunas;
     QList<FaixaTitulo> m_faixas;
+    int m_divisoria = -1;
     std::vector<Item> m_itens;
     std::vector<QList<Moeda>> m_pilhaGrupos;
     QList<Moeda> m_totais;

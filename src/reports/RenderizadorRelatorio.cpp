@@ -276,6 +276,7 @@ private:
             }
             p->drawLine(QPointF(0, y), QPointF(m_largura, y));
             p->drawLine(QPointF(0, y + total), QPointF(m_largura, y + total));
+            divisoria(*p, y, y + total + mm(0.6));
         }
         return total + mm(0.6);
     }
@@ -374,10 +375,21 @@ private:
         return m;
     }
 
+    // The rule between the two sides, from y0 to y1.
+    void divisoria(QPainter &p, double y0, double y1) const
+    {
+        const int d = m_rel.divisoria();
+        if (d <= 0 || d >= int(m_xColuna.size()))
+            return;
+        p.setPen(QPen(Qt::black, m_traco));
+        p.drawLine(QPointF(m_xColuna[d], y0), QPointF(m_xColuna[d], y1));
+    }
+
     void pintaLinha(QPainter &p, const Item &item, const Medida &m, double y, bool sombra)
     {
         if (sombra)
             p.fillRect(QRectF(0, y, m_largura, m.altura), COR_SOMBRA);
+        divisoria(p, y, y + m.altura);
         if (item.tipo == TipoItem::Rotulada && item.traco != Relatorio::Traco::Nenhum) {
             p.setPen(QPen(Qt::black, m_traco));
             if (item.traco == Relatorio::Traco::Duplo) {

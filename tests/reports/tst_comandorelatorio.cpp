@@ -180,7 +180,8 @@ private slots:
         QCOMPARE(e.status, 0);
         const QStringList linhas = e.saida.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 34);
-        QCOMPARE(linhas.first(), QStringLiteral("anexo-i\tANEXO I\tBalancete Financeiro\tmês ou período\t--pdf\tnão disponível"));
+        QCOMPARE(linhas.first(), QStringLiteral("anexo-i\tANEXO I\tBalancete Financeiro\tmês ou período\t"
+                                               "--form orcamentario|funcao|grupo --pdf\tdisponível"));
         QVERIFY(linhas.contains(QStringLiteral("anexo-iii\tANEXO III\tBalancete de Metas de Arrecadação\tmês\t--pdf\tdisponível")));
         QVERIFY(linhas.contains(QStringLiteral("anexo-x\tANEXO X\tSuplementações e Reduções Orçamentárias\tmês\t--pdf\tnão disponível")));
         QVERIFY(linhas.contains(QStringLiteral("anuais-ii\tANUAIS II\tRelação da Receita\tnenhum\t--xlsx\tnão disponível")));

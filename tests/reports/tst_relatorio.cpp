@@ -343,6 +343,36 @@ private slots:
                  QStringList{QStringLiteral("Dívida fundada -123.456.789.012,34 29/02/2024")});
     }
 
+    // Two row lists beside each other: row i of each on line i, the shorter
+    // side blank below its last row; the right side's rows take the columns
+    // after the left side's, whatever the left rows hold.
+    void ladoALado()
+    {
+        Relatorio r;
+        for (const char *lado : {"Receita", "Despesa"}) {
+            r.adicionaColuna(QString::fromLatin1(lado), 3);
+            r.adicionaColuna(QStringLiteral("R$"), 1, Formato::Moeda, true);
+        }
+        r.setDivisoria(2);
+        const auto moeda = [](int v) { return QVariant::fromValue(Moeda(v)); };
+        r.adicionaLadoALado({{QStringLiteral("Tributária"), moeda(10)}, {QStringLiteral("Patrimonial")}},
+                            {{QStringLiteral("Saúde"), moeda(7)}, {QStringLiteral("Educação"), moeda(5)},
+                             {QStringLiteral("Cultura"), moeda(1)}},
+                            2);
+        QCOMPARE(r.itens().size(), size_t(3));
+        QCOMPARE(r.itens()[1].valores, (QVariantList{QStringLiteral("Patrimonial"), QVariant(), QStringLiteral("Educação"),
+                                                     moeda(5)}));
+        QCOMPARE(r.itens()[2].valores.mid(0, 3), (QVariantList{QVariant(), QVariant(), QStringLiteral("Cultura")}));
+        QCOMPARE(r.totalGeral(1), Moeda(10));
+        QCOMPARE(r.totalGeral(3), Moeda(13));
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("lados.pdf"));
+        QCOMPARE(gravaPdf(r, caminho), 1);
+        const QString pagina = paginasDoPdf(caminho).value(0);
+        QCOMPARE(linhasCom(pagina, QStringLiteral("Saúde")), QStringList{QStringLiteral("Tributária 10,00 Saúde 7,00")});
+        QCOMPARE(linhasCom(pagina, QStringLiteral("Cultura")), QStringList{QStringLiteral("Cultura 1,00")});
+    }
+
     // An empty report prints one page with its header.
     void relatorioVazio()
     {
