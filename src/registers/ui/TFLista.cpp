@@ -100,14 +100,15 @@ TFLista::TFLista(QWidget *dono)
     lblStatus->setWordWrap(true);
 
     grdDados->setModel(m_modelo);
+    // The current row is painted by the model (orange, or teal for a
+    // synthetic code), not by the selection.
     grdDados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDados->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDados->setSelectionMode(QAbstractItemView::NoSelection);
     grdDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDados->verticalHeader()->setVisible(false);
     grdDados->verticalHeader()->setDefaultSectionSize(grdDados->fontMetrics().height() + 6);
     grdDados->horizontalHeader()->setStretchLastSection(true);
     grdDados->setColumnWidth(0, grdDados->fontMetrics().horizontalAdvance(QStringLiteral("0000.00.00.00.00")));
-    grdDados->setStyleSheet(QStringLiteral("QTableView { selection-background-color: transparent; }"));
     grdDados->installEventFilter(this);
     connect(grdDados->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) { m_modelo->defineAtual(atual.row()); });
