@@ -7,6 +7,7 @@
 #include "accounting/DemoDiario.h"
 #include "accounting/DemoEstado.h"
 #include "accounting/DemoLrf.h"
+#include "accounting/DemoRelacoes.h"
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoOrcamento.h"
 #include "accounting/DemoReceita.h"
@@ -281,6 +282,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
     if (!doAnoAnterior)
         DemoAnexos::gera(conexao, ano);
     DemoLrf::marca(conexao);
+    if (!doAnoAnterior)
+        DemoRelacoes::gera(conexao);
     estatisticas(conexao, grandes);
     return r;
 }

@@ -7,6 +7,7 @@
 #include "court/ExportacaoCOP.h"
 #include "pcasp/CriaPCASP.h"
 #include "pcasp/ComandoPcasp.h"
+#include "registers/ComandoAcerto.h"
 #include "reports/ComandoRelatorio.h"
 #include "reports/RelatorioExemplo.h"
 #include "reports/Relatorio.h"
@@ -525,11 +526,44 @@ LinhaComando linhaComando()
         QStringLiteral("ARQUIVO"),
     };
 
+    ComandoCli acerto{
+        QStringLiteral("fix"),
+        QStringLiteral("Corrige o mês de envio ao SAGRES de um cadastro (fix send-month)."),
+        {
+            {{QStringLiteral("kind"), QStringLiteral("O cadastro."),
+              QStringLiteral("program|action|unit|appropriation|link|revenue|supplier|account")},
+             QStringLiteral("fix send-month precisa de --kind")},
+            {{QStringLiteral("id"), QStringLiteral("O código do cadastro, como gravado."), QStringLiteral("ID")},
+             QStringLiteral("fix send-month precisa de --id")},
+            {{QStringLiteral("month"), QStringLiteral("Mês de envio, 01 a 12 do ano de CADCLI.MEXER."), QStringLiteral("MM")},
+             QStringLiteral("fix send-month precisa de --month MM"),
+             [](const QString &v) {
+                 static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-2])$"));
+                 return mesValido.match(v).hasMatch();
+             },
+             QStringLiteral("--month precisa de um mês de 01 a 12")},
+        },
+        [](const QCommandLineParser &p) {
+            QTextStream erro(stderr);
+            const QStringList args = p.positionalArguments().mid(1);
+            if (args != QStringList{QStringLiteral("send-month")}) {
+                erro << "lumar-cli: fix aceita somente send-month\n";
+                return 2;
+            }
+            return ComandoAcerto::executa({p.value(QStringLiteral("kind")), p.value(QStringLiteral("id")),
+                                           p.value(QStringLiteral("month"))},
+                                          saida(), erro);
+        },
+        ComandoAcerto::ajuda(),
+        QStringLiteral("send-month"),
+    };
+
     LinhaComando linha;
     linha.programa = QStringLiteral("lumar-cli");
     linha.descricao = QStringLiteral("Lumar: exportação SAGRES e relatórios do TCE-PE pela linha de comando.");
     linha.gerais = {{QStringLiteral("home"), QStringLiteral("Pasta do programa (onde está VORA.INI)."), QStringLiteral("DIR")}};
-    linha.comandos = {settings, demo, relatorioExemplo, exportar, conferir, copLayout, pcasp, relatorio, planilha, pacote};
+    linha.comandos = {settings, demo, relatorioExemplo, exportar, conferir, copLayout, pcasp, relatorio, planilha, pacote,
+                      acerto};
     return linha;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/Transacao.h"
+#include "shell/UsoConexao.h"
 
 #include "shell/ConexaoFirebird.h"
 #include "shell/ErroBanco.h"
@@ -29,6 +30,7 @@ Transacao::Transacao(ConexaoFirebird &conexao, Isolamento isolamento, bool somen
     } catch (const FbException &e) {
         throw conexao.traduz(e);
     }
+    UsoConexao::registra(m_conexao, +1);
 }
 
 Transacao::~Transacao()
@@ -51,6 +53,7 @@ void Transacao::commit()
     try {
         m_tra->commit(&st);
         m_tra = nullptr;
+        UsoConexao::registra(m_conexao, -1);
     } catch (const FbException &e) {
         throw m_conexao.traduz(e);
     }
@@ -68,9 +71,11 @@ void Transacao::rollback()
     try {
         m_tra->rollback(&st);
         m_tra = nullptr;
+        UsoConexao::registra(m_conexao, -1);
     } catch (const FbException &e) {
         m_tra->release();
         m_tra = nullptr;
+        UsoConexao::registra(m_conexao, -1);
         throw m_conexao.traduz(e);
     }
 }

@@ -5,6 +5,13 @@
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/ui/TFrmAgPoliticoOrdenador.h"
 #include "registers/ui/TFrmTecnicoResponsavel.h"
+#include "registers/ui/TFM9.h"
+#include "registers/ui/TFSagreEntidade.h"
+#include "registers/ui/TFrmRelacionarFonte.h"
+#include "registers/ui/TfrmAcertaFornecedorPI.h"
+#include "registers/ui/TfrmAcerto.h"
+#include "registers/ui/TfrmCaminhoNotas.h"
+#include "registers/ui/TfrmContaCorrentePI.h"
 #include "court/ui/TfrmCOP.h"
 #include "reports/ui/JanelasRelatorio.h"
 #include "reports/ui/TFrmAnexo_I.h"
@@ -530,6 +537,19 @@ void TFrmPrincipalPE2015::montaMenus()
     ligaComando(Comando::OrdenadoresPorUnidade, sobreFundo([this] { return new TFrmAgPoliticoOrdenador(this); }));
     ligaComando(Comando::TecnicoResponsavel, sobreFundo([this] { return new TFrmTecnicoResponsavel(this); }));
     ligaComando(Comando::RelatorioUnidades, sobreFundo([this] { return new TfrmRelUnidade(this); }));
+    // Relationship tables and the send-month utilities.
+    ligaComando(Comando::EntidadesSagres, sobreFundo([this] { return new TFSagreEntidade(this); }));
+    ligaComando(Comando::VinculosAplicacao, sobreFundo([this] { return new TFrmRelacionarFonte(this); }));
+    ligaComando(Comando::ReceitasDeducao, [this] {
+        TFM9 janela(Relacionamentos::Pagina::Deducao, this);
+        janela.exec();
+    });
+    ligaComando(Comando::ReceitasExtra, sobreFundo([this] { return new TFM9(Relacionamentos::Pagina::ReceitaExtra, this); }));
+    ligaComando(Comando::DespesasExtra, sobreFundo([this] { return new TFM9(Relacionamentos::Pagina::DespesaExtra, this); }));
+    ligaComando(Comando::AcertaFornecedor, sobreFundo([this] { return new TfrmAcertaFornecedorPI(this); }));
+    ligaComando(Comando::AcertaContasCorrentes, sobreFundo([this] { return new TfrmContaCorrentePI(this); }));
+    ligaComando(Comando::AcertaInformacoesGerais, sobreFundo([this] { return new TfrmAcerto(this); }));
+    ligaComando(Comando::CaminhoEditor, sobreFundo([this] { return new TfrmCaminhoNotas(this); }));
     ligaComando(Comando::RelatoriosAnexos, [this] { abreFilha(new TfrmPE_ANEXOS); });
     ligaComando(Comando::RelatoriosRegionais, [this] { abreFilha(new TfrmPE_REGIONAIS); });
     ligaComando(Comando::RelatoriosLC101, [this] { abreFilha(new TfrmPE_LC101); });

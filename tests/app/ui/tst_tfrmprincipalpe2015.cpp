@@ -113,17 +113,17 @@ private slots:
                  QStringLiteral("Impressão dos Anexos"));
 
         QCOMPARE(descreve(janela.menuRelacionamentos()),
-                 (QStringList{"Entidades VORA para Unidade Jurisdicionada do Sagres (off)", "-",
-                              "Relacionamento dos Vinculos de Aplicação (off)", "-",
-                              "Relacionamento das Receitas de Dedução (off)", "-",
-                              "Relacionamento das Receitas Extra (off)", "Relacionamento das Despesas Extra (off)"}));
+                 (QStringList{"Entidades VORA para Unidade Jurisdicionada do Sagres", "-",
+                              "Relacionamento dos Vinculos de Aplicação", "-",
+                              "Relacionamento das Receitas de Dedução", "-",
+                              "Relacionamento das Receitas Extra", "Relacionamento das Despesas Extra"}));
         QCOMPARE(descreve(janela.menuUtilitarios()),
-                 (QStringList{"Acertar Referência de Envio do Fornecedor (off)", "-",
-                              "Acertar Referência de Envio das Contas Correntes (off)", "-",
+                 (QStringList{"Acertar Referência de Envio do Fornecedor", "-",
+                              "Acertar Referência de Envio das Contas Correntes", "-",
                               "Acerta Cadastros Duplicador  (Fornecedores)", "- (hidden)",
-                              "Acertar Informações Gerais para Exportação (off)", "-",
+                              "Acertar Informações Gerais para Exportação", "-",
                               "Relatório para Localizar Unidades Orçamentárias com Entidades Diferentes",
-                              "- (hidden)", "Caminho do Editor de Texto (Bloco de Notas) (off)"}));
+                              "- (hidden)", "Caminho do Editor de Texto (Bloco de Notas)"}));
         QCOMPARE(descreve(janela.menuRelatorios()),
                  (QStringList{"Imprimir Relatórios [Anexos]", "Imprimir Relatórios [Regionais]", "-",
                               "Impressão de Relatórios da LC 101", "-",
