@@ -2,6 +2,7 @@
 
 #include "accounting/DemoAnexos.h"
 #include "accounting/DemoCadastros.h"
+#include "accounting/DemoCaixa.h"
 #include "accounting/DemoCop.h"
 #include "accounting/DemoDiario.h"
 #include "accounting/DemoEstado.h"
@@ -277,6 +278,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
                       QStringLiteral("SET GENERATOR GEN_TCEPI_RESPOSANVEL TO 1")});
     if (!doAnoAnterior)
         DemoAnexos::gera(conexao, ano);
+    if (!doAnoAnterior)
+        DemoCaixa::gera(conexao, ano);
     DemoLrf::marca(conexao);
     estatisticas(conexao, grandes);
     return r;
