@@ -58,7 +58,7 @@ ResultadoRelatorio RelatorioAnexoXII::gera(ConexaoFirebird &conexao, const Param
                          t(12), d(5), d(6), t(8), celula(q.nulo(9) ? Moeda() : q.moeda(9))});
     q.fecha();
     r.adicionaTotalGeral(QStringLiteral("TOTAL GERAL"));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(AnexoCaixa::cidade(conexao) + QStringLiteral(", ")
                     + RelatorioAnexoXI::dataExtenso(QDate::currentDate()));
     ResultadoRelatorio resultado;

@@ -50,7 +50,7 @@ ResultadoRelatorio RelatorioAnexoXIII::gera(ConexaoFirebird &conexao, const Para
                          celula(q.nulo(1) ? Moeda() : q.moeda(1))});
     q.fecha();
     r.adicionaTotalGeral(QStringLiteral("TOTAL GERAL"));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(AnexoCaixa::cidade(conexao) + QStringLiteral(", ")
                     + RelatorioAnexoXI::dataExtenso(QDate::currentDate()));
     ResultadoRelatorio resultado;

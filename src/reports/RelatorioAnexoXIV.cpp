@@ -71,7 +71,7 @@ ResultadoRelatorio RelatorioAnexoXIV::gera(ConexaoFirebird &conexao, const Param
     }
     q.fecha();
     r.adicionaTotalGeral(QStringLiteral("TOTAL"));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(AnexoCaixa::cidade(conexao) + QStringLiteral(", ")
                     + RelatorioAnexoXI::dataExtenso(QDate::currentDate()));
     ResultadoRelatorio resultado;

@@ -44,6 +44,8 @@ ResultadoRelatorio RelatorioAnexoXV::gera(ConexaoFirebird &conexao, const Parame
     const QString periodo = mesRef(mes, ano);
     Relatorio r;
     cabecalho.preenche(r, rotulo(), titulo(), periodo);
+    // The table has no signatures; the certificate has its own.
+    r.setAssinaturas({});
     r.adicionaColuna(QStringLiteral("Conta"), 1.2);
     r.adicionaColuna(QStringLiteral("Recurso"), 2.6);
     r.adicionaColuna(QStringLiteral("Parcial"), 1.5, Relatorio::Formato::Moeda);
@@ -111,9 +113,9 @@ ResultadoRelatorio RelatorioAnexoXV::gera(ConexaoFirebird &conexao, const Parame
 
     Relatorio termo;
     cabecalho.preenche(termo, rotulo(), tituloTermo(), periodo);
-    termo.adicionaTexto(QString());
+    termo.adicionaTexto(QStringLiteral(" "));
     termo.adicionaTexto(textoTermo(fim, saldo));
-    termo.adicionaTexto(QString());
+    termo.adicionaTexto(QStringLiteral(" "));
     termo.adicionaTexto(QStringLiteral("PE, ") + RelatorioAnexoXI::dataExtenso(fim));
     termo.setAssinaturas({{cabecalho.TESN, QStringLiteral("Tesoureiro(a)")},
                           {cabecalho.PREN, QStringLiteral("PREFEITO MUNICIPAL")}});

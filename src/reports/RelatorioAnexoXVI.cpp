@@ -105,7 +105,7 @@ ResultadoRelatorio RelatorioAnexoXVI::gera(ConexaoFirebird &conexao, const Param
     imprime();
     if (!temLinhas)
         r.adicionaTexto(QStringLiteral("Sem Movimento no Período"));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(AnexoCaixa::cidade(conexao) + QStringLiteral(", ")
                     + RelatorioAnexoXI::dataExtenso(QDate::currentDate()));
     ResultadoRelatorio resultado;

@@ -87,7 +87,7 @@ ResultadoRelatorio RelatorioAnexoXVII::gera(ConexaoFirebird &conexao, const Para
     r.adicionaTotalGeral(QStringLiteral("TOTAIS"));
     if (!linhas)
         r.adicionaTexto(QStringLiteral("Sem Movimento no Período"));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(AnexoCaixa::cidade(conexao) + QStringLiteral(", ")
                     + RelatorioAnexoXI::dataExtenso(QDate::currentDate()));
     ResultadoRelatorio resultado;

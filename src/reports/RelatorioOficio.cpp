@@ -92,22 +92,22 @@ Relatorio RelatorioOficio::gera(ConexaoFirebird &conexao, const Carta &carta)
         cabecalho.preenche(r, rotulo(), QString(), mesRef(carta.mes, carta.exercicio));
     r.setTitulo(QStringLiteral("Ofício GP Nº ") + carta.numero);
     r.setAssinaturas({{cabecalho.PREN, cabecalho.PRE}});
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(AnexoCaixa::cidade(conexao) + QStringLiteral(", ") + RelatorioAnexoXI::dataExtenso(carta.data));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     for (const QString &linha : carta.destinatario)
         r.adicionaTexto(linha);
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(QStringLiteral("ASSUNTO: Encaminha Relatórios,"), Relatorio::OpcaoLinha::Negrito);
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(QStringLiteral("          Senhor Inspetor"));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(corpo(carta.mes));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(QStringLiteral("          Sem mais para o momento, aproveito a oportunidade para renovar votos de "
                                    "estima e elevada admiração, colocando-nos a disposição para quaisquer "
                                    "esclarecimentos que se façam necessários."));
-    r.adicionaTexto(QString());
+    r.adicionaTexto(QStringLiteral(" "));
     r.adicionaTexto(QStringLiteral("Atenciosamente,"));
     return r;
 }

@@ -276,6 +276,7 @@ private slots:
         QCOMPARE(res.relatorios.size(), 2);
         const Relatorio &quadro = res.relatorios.at(0);
         QCOMPARE(quadro.subtitulos(), QStringList{"Março/2015"});
+        QVERIFY(quadro.assinaturas().isEmpty());
         // The treasury's cash has no bank: a group of its own, so that the
         // grand total is the book's balance.
         QCOMPARE(texto(quadro), (QStringList{"[Banco: 001  BB]", "1001|FPM|-150,00", "1002|ICMS|77,00", "Total: BB|-73,00",

@@ -7,6 +7,8 @@
 #include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "court/ui/TfrmCOP.h"
 #include "reports/ui/JanelasRelatorio.h"
+#include "reports/ui/TFrmAnexo_Oficio.h"
+#include "reports/ui/TFrmAnexo_XVII.h"
 #include "reports/ui/TImpAnexo10.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
 #include "reports/ui/TfrmPE_LC101.h"
@@ -541,6 +543,12 @@ void TFrmPrincipalPE2015::montaMenus()
     // The report windows the lists open as dialogs.
     JanelasRelatorio::registra(QStringLiteral("TImpAnexo10"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
         return new TImpAnexo10(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFrmAnexo_XVII"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFrmAnexo_XVII(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFrmAnexo_Oficio"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFrmAnexo_Oficio(p, dono);
     });
 }
 
