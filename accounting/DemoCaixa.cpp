@@ -5,6 +5,7 @@
 #include "shell/Transacao.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QVariant>
 
@@ -63,35 +64,44 @@ void numeraDepositos(Transacao &t)
 // Two payment orders of March of one creditor and entity, each paying one
 // commitment with one cheque, from different accounts: the second's cheque
 // and split go to the first, which then pays both commitments from two
-// accounts.
+// accounts. The orders are read once, in order, and paired in memory.
 void juntaOrdens(Transacao &t, int ano)
 {
     Consulta q(t, QStringLiteral(
-        "SELECT A.ORDPG, B.ORDPG FROM ORDPAG A "
-        "INNER JOIN ORDPAG B ON B.EMPRESA = A.EMPRESA AND B.CODIF = A.CODIF AND B.ORDPG > A.ORDPG "
-        "INNER JOIN CHEQORD CA ON CA.ORDPG = A.ORDPG "
-        "INNER JOIN CHEQORD CB ON CB.ORDPG = B.ORDPG "
-        "INNER JOIN RATEIO_PAGAMENTO RA ON RA.ORDPG = A.ORDPG "
-        "INNER JOIN RATEIO_PAGAMENTO RB ON RB.ORDPG = B.ORDPG "
-        "WHERE A.DTPAG >= ? AND A.DTPAG <= ? AND B.DTPAG >= ? AND B.DTPAG <= ? "
-        "AND CA.CONTA <> CB.CONTA AND RA.PKEMP <> RB.PKEMP AND RA.VALOR > 0 AND RB.VALOR > 0 "
-        "AND (SELECT COUNT(*) FROM CHEQORD X WHERE X.ORDPG = A.ORDPG) = 1 "
-        "AND (SELECT COUNT(*) FROM CHEQORD X WHERE X.ORDPG = B.ORDPG) = 1 "
-        "AND (SELECT COUNT(*) FROM RATEIO_PAGAMENTO X WHERE X.ORDPG = A.ORDPG) = 1 "
-        "AND (SELECT COUNT(*) FROM RATEIO_PAGAMENTO X WHERE X.ORDPG = B.ORDPG) = 1 "
-        "ORDER BY A.ORDPG, B.ORDPG ROWS 1"));
-    const QDate de(ano, 3, 1), ate(ano, 3, 31);
-    q.parametro(0, de);
-    q.parametro(1, ate);
-    q.parametro(2, de);
-    q.parametro(3, ate);
+        "SELECT O.ORDPG, O.EMPRESA, O.CODIF, MIN(C.CONTA), MIN(R.PKEMP) FROM ORDPAG O "
+        "INNER JOIN CHEQORD C ON C.ORDPG = O.ORDPG "
+        "INNER JOIN RATEIO_PAGAMENTO R ON R.ORDPG = O.ORDPG "
+        "WHERE O.DTPAG >= ? AND O.DTPAG <= ? AND R.VALOR > 0 "
+        "GROUP BY O.ORDPG, O.EMPRESA, O.CODIF HAVING COUNT(*) = 1 "
+        "ORDER BY O.ORDPG"));
+    q.parametro(0, QDate(ano, 3, 1));
+    q.parametro(1, QDate(ano, 3, 31));
     q.abre();
-    if (!q.proximo()) {
-        q.fecha();
-        return;
+    struct Ordem
+    {
+        qint64 ordpg;
+        QString conta;
+        qint64 pkemp;
+    };
+    QHash<QString, Ordem> primeira;
+    qint64 a = 0, b = 0;
+    while (q.proximo()) {
+        const Ordem o{q.inteiro(0), q.texto(3), q.inteiro(4)};
+        const QString chave = q.texto(1) + u'|' + q.texto(2);
+        const auto it = primeira.constFind(chave);
+        if (it == primeira.cend()) {
+            primeira.insert(chave, o);
+            continue;
+        }
+        if (it->conta != o.conta && it->pkemp != o.pkemp) {
+            a = it->ordpg;
+            b = o.ordpg;
+            break;
+        }
     }
-    const qint64 a = q.inteiro(0), b = q.inteiro(1);
     q.fecha();
+    if (!a)
+        return;
     executa(t, QStringLiteral("UPDATE CHEQORD SET ORDPG = ? WHERE ORDPG = ?"), {a, b});
     executa(t, QStringLiteral("UPDATE RATEIO_PAGAMENTO SET ORDPG = ? WHERE ORDPG = ?"), {a, b});
     executa(t, QStringLiteral("DELETE FROM ORDPAG WHERE ORDPG = ?"), {b});
