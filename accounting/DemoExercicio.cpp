@@ -3,6 +3,7 @@
 #include "accounting/DemoAnexos.h"
 #include "accounting/DemoBalancete.h"
 #include "accounting/DemoCadastros.h"
+#include "accounting/DemoCaixa.h"
 #include "accounting/DemoCop.h"
 #include "accounting/DemoDiario.h"
 #include "accounting/DemoEstado.h"
@@ -281,6 +282,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
         DemoBalancete::gera(conexao, m); // before the annexes' ledger of the extra-budgetary accounts
     if (!doAnoAnterior)
         DemoAnexos::gera(conexao, ano);
+    if (!doAnoAnterior)
+        DemoCaixa::gera(conexao, ano);
     DemoLrf::marca(conexao);
     if (!doAnoAnterior)
         DemoRelacoes::gera(conexao);

@@ -10,6 +10,15 @@
 #include "reports/RelatorioAnexoVI.h"
 #include "reports/RelatorioAnexoVIII.h"
 #include "reports/RelatorioAnexoXI.h"
+#include "reports/RelatorioAnexoVII.h"
+#include "reports/RelatorioAnexoX.h"
+#include "reports/RelatorioAnexoXII.h"
+#include "reports/RelatorioAnexoXIII.h"
+#include "reports/RelatorioAnexoXIV.h"
+#include "reports/RelatorioAnexoXV.h"
+#include "reports/RelatorioAnexoXVI.h"
+#include "reports/RelatorioAnexoXVII.h"
+#include "reports/RelatorioOficio.h"
 #include "reports/RelatorioDtp.h"
 #include "reports/RelatorioRcl.h"
 #include "reports/RelatorioUnidades.h"
@@ -77,6 +86,48 @@ void anexoI(QList<DefinicaoRelatorio> &t)
                                            return RelatorioAnexoI::forma(v, nullptr) ? QString()
                                                                                      : RelatorioAnexoI::mensagemForma(v);
                                        }};
+}
+
+// The cash, payment and credit annexes and the cover letter.
+void anexosCaixa(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioAnexoVII>(t, "anexo-vii");
+    fabrica<RelatorioAnexoX>(t, "anexo-x");
+    fabrica<RelatorioAnexoXII>(t, "anexo-xii");
+    fabrica<RelatorioAnexoXIII>(t, "anexo-xiii");
+    fabrica<RelatorioAnexoXIV>(t, "anexo-xiv");
+    fabrica<RelatorioAnexoXV>(t, "anexo-xv");
+    fabrica<RelatorioAnexoXVI>(t, "anexo-xvi");
+    fabrica<RelatorioAnexoXVII>(t, "anexo-xvii");
+    fabrica<RelatorioOficio>(t, "oficio");
+    for (DefinicaoRelatorio &d : t) {
+        if (d.nome == u"anexo-xvii")
+            d.opcoes << OpcaoRelatorio{QStringLiteral("mode"), QStringLiteral("inscricao|inscricao-baixa"),
+                                       QStringLiteral("Processar: Só Inscrição ou Inscrição e Baixa (padrão)"),
+                                       &RelatorioAnexoXVII::verificaModo};
+        if (d.nome == u"oficio") {
+            // The cover letter names its month in the body.
+            d.exigeMes = true;
+            d.opcoes << OpcaoRelatorio{QStringLiteral("number"), QStringLiteral("TEXTO"),
+                                       QStringLiteral("Nº do Ofício"), {}}
+                     << OpcaoRelatorio{QStringLiteral("date"), QStringLiteral("dd/mm/aaaa"),
+                                       QStringLiteral("Data do ofício (padrão: hoje)"),
+                                       [](const QString &v) {
+                                           return RelatorioOficio::leData(v).isValid()
+                                                      ? QString()
+                                                      : RelatorioOficio::mensagemData(v);
+                                       }}
+                     << OpcaoRelatorio{QStringLiteral("addressee-file"), QStringLiteral("ARQUIVO"),
+                                       QStringLiteral("Arquivo de texto cujas linhas são o destinatário"), {}}
+                     << OpcaoRelatorio{QStringLiteral("letterhead-paper"), QStringLiteral("yes|no"),
+                                       QStringLiteral("Imprimir em Papel Timbrado (padrão: yes, sem o cabeçalho)"),
+                                       [](const QString &v) {
+                                           return v == u"yes" || v == u"no"
+                                                      ? QString()
+                                                      : QStringLiteral("--letterhead-paper precisa ser yes ou no");
+                                       }};
+        }
+    }
 }
 
 QList<DefinicaoRelatorio> montaTabela()
@@ -164,6 +215,7 @@ QList<DefinicaoRelatorio> montaTabela()
     t << unidades;
     anexosOrcamentarios(t);
     anexoI(t);
+    anexosCaixa(t);
     return t;
 }
 

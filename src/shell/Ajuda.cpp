@@ -22,6 +22,8 @@ const QList<Ajuda::Topico> &Ajuda::topicos()
         {QStringLiteral("::/IDH_Topic140.htm"), QStringLiteral("TfrmAcerto"), {}},
         {QStringLiteral("::/IDH_Topic160.htm"), QStringLiteral("TfrmGeraArquivoTXT"), {}},
         {QStringLiteral("::/IDH_Topic170.htm"), QStringLiteral("TfrmPE_ANEXOS"), {}},
+        {QStringLiteral("::/IDH_Topic175.htm"), QStringLiteral("TFrmAnexo_XVII"), {}},
+        {QStringLiteral("::/IDH_Topic175.htm"), QStringLiteral("TFrmAnexo_Oficio"), {}},
         {QStringLiteral("::/IDH_Topic180.htm"), QStringLiteral("TfrmPE_REGIONAIS"), {}},
         {QStringLiteral("::/IDH_Topic190.htm"), QStringLiteral("TfrmPE_LC101"), {}},
         {QStringLiteral("::/IDH_Topic200.htm"), QStringLiteral("TfrmRelUnidade"), {}},

@@ -6,6 +6,7 @@
 #include "shell/ConexaoFirebird.h"
 #include "shell/Consulta.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,6 +102,83 @@ private slots:
         QVERIFY(texto.saida.contains(QStringLiteral("Empenhos Com Unidade Orçamentária Diferente no Exercício Atual")));
         QVERIFY2(texto.saida.contains(QRegularExpression(QStringLiteral("\\b5\\s+") + empenho + QStringLiteral("\\s+02\\s+20700\\s+1104"))),
                  qPrintable(texto.saida));
+    }
+
+    void anexosCaixaRecusas_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("ofício sem mês") << QStringList{"oficio", "--from", "01/03/2015", "--number", "1"}
+                                        << "É Necessário Escolher o Mês de Referência para Esse Relatório!";
+        QTest::newRow("sem mês nem período") << QStringList{"anexo-vii"}
+                                             << "Especifique um Periodo ou Escolha o Mês de Referência!";
+        QTest::newRow("entidade") << QStringList{"anexo-xv", "--month", "03", "--entity", "1"}
+                                  << "--entity não se aplica ao relatório anexo-xv";
+        QTest::newRow("modo") << QStringList{"anexo-xvii", "--month", "03", "--mode", "baixa"}
+                              << "--mode precisa ser inscricao (Só Inscrição) ou inscricao-baixa (Inscrição e Baixa)";
+        QTest::newRow("data") << QStringList{"oficio", "--month", "03", "--number", "1", "--date", "31/02/2015"}
+                              << "Data do ofício inválida: \"31/02/2015\". Digite no campo Data um dia que exista, "
+                                 "no formato dd/mm/aaaa.";
+        QTest::newRow("sem número") << QStringList{"oficio", "--month", "03"} << "Informe o Nº do Ofício (--number).";
+    }
+
+    void anexosCaixaRecusas()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, mensagem);
+        const QString pdf = m_pasta.filePath(QStringLiteral("caixa-recusa.pdf"));
+        const Execucao e = relatorio(argumentos + QStringList{QStringLiteral("--pdf"), pdf});
+        QCOMPARE(e.status, 2);
+        QCOMPARE(e.erros, QStringLiteral("lumar-cli: ") + mensagem + u'\n');
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    void anexosCaixaArquivos()
+    {
+        // An addressee file that cannot be read, a PDF that cannot be written:
+        // each named, nothing left behind.
+        const QString pdf = m_pasta.filePath(QStringLiteral("oficio.pdf"));
+        const QString ausente = m_pasta.filePath(QStringLiteral("nao-existe.txt"));
+        Execucao e = relatorio({QStringLiteral("oficio"), QStringLiteral("--month"), QStringLiteral("03"),
+                                QStringLiteral("--number"), QStringLiteral("1"), QStringLiteral("--addressee-file"),
+                                ausente, QStringLiteral("--pdf"), pdf});
+        QCOMPARE(e.status, 2);
+        QVERIFY2(e.erros.contains(ausente), qPrintable(e.erros));
+        QVERIFY(!QFileInfo::exists(pdf));
+        const QString bloqueado = m_pasta.filePath(QStringLiteral("sem-pasta/anexo15.pdf"));
+        e = relatorio({QStringLiteral("anexo-xv"), QStringLiteral("--month"), QStringLiteral("03"), QStringLiteral("--pdf"),
+                       bloqueado});
+        QCOMPARE(e.status, 3);
+        QVERIFY2(e.erros.contains(bloqueado), qPrintable(e.erros));
+        QVERIFY(QDir(m_pasta.filePath(QStringLiteral("sem-pasta"))).isEmpty());
+    }
+
+    void anexosCaixaPdf_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("VII") << QStringList{"anexo-vii", "--month", "03"}
+                             << QStringList{"ANEXO TC-07", "RAZÃO DE BANCO/CAIXA", "Resumo:", "Saldo Atual ="};
+        QTest::newRow("XV") << QStringList{"anexo-xv", "--month", "03"}
+                            << QStringList{"ANEXO TC-15", "QUADRO DE DETALHAMENTO POR CONTA BANCÁRIA", "TOTAL GERAL",
+                                           "TERMO DE CONFERÊNCIA DE SALDO", "Tesoureiro(a)", "PREFEITO MUNICIPAL"};
+        QTest::newRow("ofício") << QStringList{"oficio", "--month", "03", "--number", "012/2015"}
+                                << QStringList{"Ofício GP Nº 012/2015", "Março do ano em curso."};
+    }
+
+    void anexosCaixaPdf()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, textos);
+        const QString pdf = m_pasta.filePath(argumentos.first() + QStringLiteral(".pdf"));
+        const Execucao e = relatorio(argumentos + QStringList{QStringLiteral("--pdf"), pdf});
+        QVERIFY2(e.status == 0, qPrintable(e.erros));
+        const Execucao texto = executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(texto.status, 0);
+        for (const QString &t : textos)
+            QVERIFY2(texto.saida.contains(t), qPrintable(t));
+        if (argumentos.first() == u"oficio")
+            QVERIFY(!texto.saida.contains(QStringLiteral("ANEXO TC-18")));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "court/ui/TfrmCOP.h"
 #include "reports/ui/JanelasRelatorio.h"
 #include "reports/ui/TFrmAnexo_I.h"
+#include "reports/ui/TFrmAnexo_Oficio.h"
+#include "reports/ui/TFrmAnexo_XVII.h"
 #include "reports/ui/TImpAnexo10.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
 #include "reports/ui/TfrmPE_LC101.h"
@@ -565,6 +567,12 @@ void TFrmPrincipalPE2015::montaMenus()
     });
     JanelasRelatorio::registra(QStringLiteral("TFrmAnexo_I"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
         return new TFrmAnexo_I(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFrmAnexo_XVII"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFrmAnexo_XVII(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFrmAnexo_Oficio"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFrmAnexo_Oficio(p, dono);
     });
 }
 
