@@ -9,6 +9,11 @@
 #include "reports/RelatorioAnexoVI.h"
 #include "reports/RelatorioAnexoVIII.h"
 #include "reports/RelatorioAnexoXI.h"
+#include "reports/RelatorioAnexoTC5A.h"
+#include "reports/RelatorioAnexoTC5B.h"
+#include "reports/RelatorioAnexoTC6.h"
+#include "reports/RelatorioFunPrevI.h"
+#include "reports/RelatorioFunPrevII.h"
 #include "reports/RelatorioDtp.h"
 #include "reports/RelatorioRcl.h"
 #include "reports/RelatorioUnidades.h"
@@ -62,6 +67,16 @@ void anexosOrcamentarios(QList<DefinicaoRelatorio> &t)
                                        QStringLiteral("Grupo do vínculo (VINGRUPO) das receitas"), {}}
                      << OpcaoRelatorio{QStringLiteral("vincodigo"), QStringLiteral("C"),
                                        QStringLiteral("Código do vínculo (VINCODIGO) das receitas"), {}};
+}
+
+// The outstanding-commitment annexes and the pension fund's reports.
+void restosEPrevidencia(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioAnexoTC5A>(t, "anexo-tc5a");
+    fabrica<RelatorioAnexoTC5B>(t, "anexo-tc5b");
+    fabrica<RelatorioAnexoTC6>(t, "anexo-tc6");
+    fabrica<RelatorioFunPrevI>(t, "funprev-i");
+    fabrica<RelatorioFunPrevII>(t, "funprev-ii");
 }
 
 QList<DefinicaoRelatorio> montaTabela()
@@ -148,6 +163,7 @@ QList<DefinicaoRelatorio> montaTabela()
     unidades.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioUnidades); };
     t << unidades;
     anexosOrcamentarios(t);
+    restosEPrevidencia(t);
     return t;
 }
 
