@@ -8,6 +8,7 @@
 #include "accounting/DemoLrf.h"
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoOrcamento.h"
+#include "accounting/DemoPrevidencia.h"
 #include "accounting/DemoReceita.h"
 #include "accounting/DemoRestos.h"
 #include "shell/ConexaoFirebird.h"
@@ -213,6 +214,7 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
     const bool doAnoAnterior = anterior == nullptr;
     Municipio m(ano, escala, doAnoAnterior);
     DemoLrf::acrescenta(m);
+    DemoPrevidencia::acrescenta(m);
     const QStringList grandes = indices(conexao);
     ativaIndices(conexao, grandes, false);
 
@@ -277,6 +279,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
                       QStringLiteral("SET GENERATOR GEN_TCEPI_RESPOSANVEL TO 1")});
     if (!doAnoAnterior)
         DemoAnexos::gera(conexao, ano);
+    if (!doAnoAnterior)
+        DemoPrevidencia::gera(conexao, ano, escala);
     DemoLrf::marca(conexao);
     estatisticas(conexao, grandes);
     return r;
