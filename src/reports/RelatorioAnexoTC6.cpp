@@ -28,12 +28,12 @@ ResultadoRelatorio RelatorioAnexoTC6::gera(ConexaoFirebird &conexao, int mes, in
     r.adicionaSubtitulo(titulo2());
     r.adicionaSubtitulo(AnexoOrcamentario::mesRef(mes, ano));
     r.setOrientacao(Relatorio::Orientacao::Paisagem);
-    r.adicionaColuna(QStringLiteral("FUNÇÃO"), 2.8);
+    r.adicionaColuna(QStringLiteral("FUNÇÃO"), 2.5);
     r.adicionaColuna(QStringLiteral("NEOP"), 0.7, Relatorio::Formato::Inteiro);
     r.adicionaColuna(QStringLiteral("Data\nemissão"), 0.95, Relatorio::Formato::Data);
     r.adicionaColuna(QStringLiteral("Data\nliquidação"), 0.95, Relatorio::Formato::Data);
-    r.adicionaColuna(QStringLiteral("Classificação\nfuncional\nprogramática"), 1.7);
-    r.adicionaColuna(QStringLiteral("Credor"), 2.4);
+    r.adicionaColuna(QStringLiteral("Classificação\nfuncional\nprogramática"), 2.1);
+    r.adicionaColuna(QStringLiteral("Credor"), 2.3);
     r.adicionaColuna(QStringLiteral("Processado"), 1.2, Relatorio::Formato::Moeda, true);
     r.adicionaColuna(QStringLiteral("Não Processado"), 1.2, Relatorio::Formato::Moeda, true);
     r.adicionaColuna(QStringLiteral("Processado"), 1.2, Relatorio::Formato::Moeda, true);
