@@ -11,6 +11,7 @@
 #include "accounting/DemoRelacoes.h"
 #include "accounting/DemoGravador.h"
 #include "accounting/DemoOrcamento.h"
+#include "accounting/DemoPrevidencia.h"
 #include "accounting/DemoReceita.h"
 #include "accounting/DemoRestos.h"
 #include "shell/ConexaoFirebird.h"
@@ -216,6 +217,7 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
     const bool doAnoAnterior = anterior == nullptr;
     Municipio m(ano, escala, doAnoAnterior);
     DemoLrf::acrescenta(m);
+    DemoPrevidencia::acrescenta(m);
     const QStringList grandes = indices(conexao);
     ativaIndices(conexao, grandes, false);
 
@@ -284,6 +286,8 @@ DemoExercicio::Resultado DemoExercicio::gera(ConexaoFirebird &conexao, int ano, 
         DemoAnexos::gera(conexao, ano);
     if (!doAnoAnterior)
         DemoCaixa::gera(conexao, ano);
+    if (!doAnoAnterior)
+        DemoPrevidencia::gera(conexao, ano, escala);
     DemoLrf::marca(conexao);
     if (!doAnoAnterior)
         DemoRelacoes::gera(conexao);

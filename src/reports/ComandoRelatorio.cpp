@@ -19,6 +19,9 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 const QString &PREFIXO = DialogoComando::PREFIXO;
@@ -253,6 +256,25 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
         }
 
         std::unique_ptr<GeradorRelatorio> gerador = d->fabrica();
+        // A report that tells its progress shows it on a terminal.
+        const bool terminal = isatty(fileno(stderr));
+        if (terminal)
+            gerador->progresso = [&erro, &nome](int passo, int total) {
+                erro << "\r\033[K" << nome << ": " << passo << "/" << total;
+                erro.flush();
+            };
+        struct LimpaLinha
+        {
+            QTextStream &erro;
+            bool terminal;
+            ~LimpaLinha()
+            {
+                if (terminal) {
+                    erro << "\r\033[K";
+                    erro.flush();
+                }
+            }
+        } limpaLinha{erro, terminal};
         GeradorRelatorio::modelo(d->arquivoModelo());
         if (o.pdf) {
             const ResultadoRelatorio r = gerador->gera(dm, p, dialogo);

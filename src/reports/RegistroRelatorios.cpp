@@ -19,6 +19,11 @@
 #include "reports/RelatorioAnexoXVI.h"
 #include "reports/RelatorioAnexoXVII.h"
 #include "reports/RelatorioOficio.h"
+#include "reports/RelatorioAnexoTC5A.h"
+#include "reports/RelatorioAnexoTC5B.h"
+#include "reports/RelatorioAnexoTC6.h"
+#include "reports/RelatorioFunPrevI.h"
+#include "reports/RelatorioFunPrevII.h"
 #include "reports/RelatorioDtp.h"
 #include "reports/RelatorioRcl.h"
 #include "reports/RelatorioUnidades.h"
@@ -130,6 +135,16 @@ void anexosCaixa(QList<DefinicaoRelatorio> &t)
     }
 }
 
+// The outstanding-commitment annexes and the pension fund's reports.
+void restosEPrevidencia(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioAnexoTC5A>(t, "anexo-tc5a");
+    fabrica<RelatorioAnexoTC5B>(t, "anexo-tc5b");
+    fabrica<RelatorioAnexoTC6>(t, "anexo-tc6");
+    fabrica<RelatorioFunPrevI>(t, "funprev-i");
+    fabrica<RelatorioFunPrevII>(t, "funprev-ii");
+}
+
 QList<DefinicaoRelatorio> montaTabela()
 {
     QList<DefinicaoRelatorio> t;
@@ -216,6 +231,7 @@ QList<DefinicaoRelatorio> montaTabela()
     anexosOrcamentarios(t);
     anexoI(t);
     anexosCaixa(t);
+    restosEPrevidencia(t);
     return t;
 }
 

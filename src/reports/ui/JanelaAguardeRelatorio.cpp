@@ -19,7 +19,10 @@ JanelaAguardeRelatorio::JanelaAguardeRelatorio(const QString &classe, const QStr
     auto *ampulheta = new QLabel(this);
     ampulheta->setPixmap(Imagens::figura(Imagens::Aguarde, 32));
     linha->addWidget(ampulheta);
-    SpeedButton1 = new QLabel(QStringLiteral("Aguarde !!!"), this);
+    // The annexes of outstanding commitments say they may take long.
+    const bool demorado = classe == u"TFrmAnexo_TC5A" || classe == u"TFrmAnexo_TC6";
+    SpeedButton1 = new QLabel(demorado ? QStringLiteral("Aguarde !!! (Pode Demorar)") : QStringLiteral("Aguarde !!!"),
+                              this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     QFont fonte = SpeedButton1->font();
     fonte.setPointSize(14);

@@ -1,0 +1,47 @@
+#include "reports/RelatorioAnexoTC5B.h"
+
+#include "reports/AnexoOrcamentario.h"
+#include "reports/CabecalhoTribunal.h"
+#include "reports/ParametrosRelatorio.h"
+#include "reports/PeriodoRelatorio.h"
+#include "reports/RestosAPagar.h"
+#include "shell/ErroLumar.h"
+#include "shell/Tdm.h"
+
+ResultadoRelatorio RelatorioAnexoTC5B::gera(Tdm &dm, const ParametrosRelatorio &parametros, Dialogo &dialogo)
+{
+    return gera(dm.Conexao, parametros.Tag, AnexoOrcamentario::exercicio(dm.Conexao, parametros),
+                QDate::currentDate(), dialogo);
+}
+
+ResultadoRelatorio RelatorioAnexoTC5B::gera(ConexaoFirebird &conexao, int mes, int ano, const QDate &hoje,
+                                            Dialogo &dialogo)
+{
+    if (mes < 1 || mes > 12)
+        throw ErroLumar(QStringLiteral("Mês %1 inválido: escolha o mês de referência").arg(mes));
+    const QList<RestosAPagar::Linha> linhas =
+        RestosAPagar::le(conexao, dialogo, RestosAPagar::Fonte::APagarRpps, PeriodoRelatorio::ultimoDia(mes, ano));
+
+    const CabecalhoTribunal cabecalho = CabecalhoTribunal::le(conexao);
+    Relatorio r;
+    cabecalho.preenche(r, rotulo(), titulo(), QString());
+    r.adicionaSubtitulo(titulo2());
+    r.adicionaSubtitulo(AnexoOrcamentario::mesRef(mes, ano));
+    r.setOrientacao(Relatorio::Orientacao::Paisagem);
+    r.adicionaColuna(QStringLiteral("NEOP"), 0.7, Relatorio::Formato::Inteiro);
+    r.adicionaColuna(QStringLiteral("Data\nemissão"), 0.95, Relatorio::Formato::Data);
+    r.adicionaColuna(QStringLiteral("Data\nliquidação"), 0.95, Relatorio::Formato::Data);
+    r.adicionaColuna(QStringLiteral("Classificação\nfuncional\nprogramática"), 1.7);
+    r.adicionaColuna(QStringLiteral("Credor"), 4.0);
+    r.adicionaColuna(QStringLiteral("Processado"), 1.3, Relatorio::Formato::Moeda, true);
+    r.adicionaColuna(QStringLiteral("Não Processado"), 1.3, Relatorio::Formato::Moeda, true);
+    r.adicionaFaixaTitulo(QStringLiteral("VALORES"), 5, 6);
+    for (const RestosAPagar::Linha &l : linhas)
+        r.adicionaLinha({l.nempg, l.datae, l.dataLiq.isValid() ? QVariant(l.dataLiq) : QVariant(), l.funcional,
+                         l.credor, AnexoOrcamentario::celula(l.valores[0]), AnexoOrcamentario::celula(l.valores[1])});
+    r.adicionaTotalGeral(rotuloTotal());
+    RestosAPagar::fecho(conexao, cabecalho, r, hoje);
+    ResultadoRelatorio resultado;
+    resultado.relatorios << r;
+    return resultado;
+}
