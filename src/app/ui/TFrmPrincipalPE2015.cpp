@@ -1,11 +1,16 @@
 #include "app/ui/TFrmPrincipalPE2015.h"
 
+#include "court/PlanilhasAnuais.h"
+#include "court/ui/TFRMANEXO_ANUAIS.h"
+#include "court/ui/TFRMANEXO_ANUAIS_II.h"
+#include "court/ui/TFRMANEXO_ANUAIS_III.h"
 #include "court/ui/TFrmPlanilhaExecel.h"
 #include "registers/ui/TFrmAgPolitico.h"
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
 #include "registers/ui/TFrmAgPoliticoOrdenador.h"
 #include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "court/ui/TfrmCOP.h"
+#include "reports/ui/TFRMANEXO_EXTRA.h"
 #include "reports/ui/JanelasRelatorio.h"
 #include "reports/ui/TImpAnexo10.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
@@ -541,6 +546,20 @@ void TFrmPrincipalPE2015::montaMenus()
     // The report windows the lists open as dialogs.
     JanelasRelatorio::registra(QStringLiteral("TImpAnexo10"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
         return new TImpAnexo10(p, dono);
+    });
+    // The commitment list and the annual workbooks of the regional list.
+    registraPlanilhasAnuais();
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_EXTRA"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFRMANEXO_EXTRA(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
+        return new TFRMANEXO_ANUAIS(dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS_II"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
+        return new TFRMANEXO_ANUAIS_II(dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS_III"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
+        return new TFRMANEXO_ANUAIS_III(dono);
     });
 }
 
