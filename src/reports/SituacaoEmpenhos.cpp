@@ -1,6 +1,5 @@
 #include "reports/SituacaoEmpenhos.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace SituacaoEmpenhos {
@@ -71,7 +70,7 @@ std::optional<QString> padraoCategoria(const QString &digitada)
 QString mensagemCategoria(const QString &digitada)
 {
     return QStringLiteral("Categoria Econômica inválida: \"") + digitada
-           + QStringLiteral("\".\rInforme dígitos no formato 9.9.99.99.99 (por exemplo 3.1.90) ou deixe em branco.");
+           + QStringLiteral("\" (informe dígitos no formato 9.9.99.99.99, por exemplo 3.1.90, ou deixe em branco)");
 }
 
 QString sql(Tipo tipo, bool comCategoria, bool anual)
@@ -130,8 +129,11 @@ QString formataInscricao(const QString &insmf)
 {
     // A number kept with its dots, slash and dash is formatted from its
     // digits, as one kept bare.
-    QString s = insmf.trimmed();
-    s.remove(QRegularExpression(QStringLiteral("[./ -]")));
+    QString s;
+    s.reserve(insmf.size());
+    for (const QChar c : insmf)
+        if (c != u'.' && c != u'/' && c != u'-' && c != u' ')
+            s += c;
     if (s.size() == 11)
         return s.mid(0, 3) + u'.' + s.mid(3, 3) + u'.' + s.mid(6, 3) + u'-' + s.mid(9, 2);
     if (s.size() == 14)

@@ -149,7 +149,11 @@ private slots:
     {
         DialogoGravador d;
         PlanilhaReceitaAnual p;
+        // With a progress, the rows are counted first.
+        QList<int> passos;
+        p.progresso = [&passos](int feitas, int total) { passos << feitas << total; };
         QCOMPARE(p.grava(m_dm->Conexao, d, INICIO, FIM, arquivo()), PlanilhaAnual::Resultado::Gravada);
+        QCOMPARE(passos, (QList<int>{0, 5, 5, 5}));
         const LeitorXlsx x(arquivo());
         QVERIFY2(x.ok(), qPrintable(x.erro()));
         QCOMPARE(x.linha(0, 1, 15), PlanilhaReceitaAnual::cabecalhos());
@@ -196,6 +200,7 @@ private slots:
     {
         DialogoGravador d;
         PlanilhaDespesaAnual p;
+        p.progresso = [](int, int) {};
         QCOMPARE(p.grava(m_dm->Conexao, d, INICIO, FIM, arquivo()), PlanilhaAnual::Resultado::Gravada);
         const LeitorXlsx x(arquivo());
         QVERIFY2(x.ok(), qPrintable(x.erro()));

@@ -28,7 +28,7 @@ QLineEdit *novaData(const QString &nome, QWidget *pai)
     return e;
 }
 
-QDate data(const QLineEdit *e)
+QDate dataDigitada(const QLineEdit *e)
 {
     return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
 }
@@ -133,7 +133,7 @@ bool JanelaPlanilhaAnual::eventFilter(QObject *objeto, QEvent *evento)
 
 void JanelaPlanilhaAnual::EvFimExit()
 {
-    const QDate inicio = data(EvIni), fim = data(EvFim);
+    const QDate inicio = dataDigitada(EvIni), fim = dataDigitada(EvFim);
     if (inicio.isValid() && fim.isValid() && inicio > fim) {
         Dialogo::atual().mensagem(PlanilhaAnual::mensagemInicioAposFim(), QStringLiteral("Atenção"));
         EvIni->setFocus();
@@ -191,7 +191,7 @@ void JanelaPlanilhaAnual::geraPlanilha()
     PlanilhaAnual::Resultado r;
     {
         Executando executando(this, planilha.get());
-        r = planilha->grava(Tdm::dm().Conexao, dialogo, data(EvIni), data(EvFim), caminho);
+        r = planilha->grava(Tdm::dm().Conexao, dialogo, dataDigitada(EvIni), dataDigitada(EvFim), caminho);
     }
     switch (r) {
     case PlanilhaAnual::Resultado::Gravada:
