@@ -12,6 +12,9 @@ class ConexaoFirebird;
 //   - when no annulment carries the number (NLANC) of the entry it annuls,
 //     the first refund of the year given the number of the last entry of
 //     its sheet and account before it.
+// The demo's entries are told apart by their number (NLANC), which each
+// entry has of its own until the annulment above: the databases with only
+// the accounting system's named columns have no other key.
 class DemoListas
 {
 public:
