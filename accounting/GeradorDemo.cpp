@@ -34,6 +34,7 @@
 
 #include "accounting/BancoContabil.h"
 #include "accounting/DemoExercicio.h"
+#include "accounting/DemoListas.h"
 #include "accounting/DemoPlanilha.h"
 #include "accounting/TabelasTribunal.h"
 #include "shell/ConexaoFirebird.h"
@@ -165,6 +166,7 @@ void GeradorDemo::gera(const OpcoesDemo &o)
             anterior = DemoExercicio::gera(c, ano, o.escala, ano == o.ano ? &anterior : nullptr, o.progresso);
             if (ano == o.ano)
                 DemoPlanilha::gera(c, ano);
+            DemoListas::gera(c, ano);
             c.desconecta();
         }
         rascunho.entrega(destino);

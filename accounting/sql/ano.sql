@@ -750,6 +750,16 @@ CREATE TABLE DESCSUB (
 );
 CREATE INDEX IX_DESCSUB_FICHA ON DESCSUB (FICHA);
 
+-- The payment orders that pay each sub-commitment (NUMSUB 0: the commitment
+-- paid whole).
+CREATE TABLE SUBORD (
+    PKEMP   INTEGER NOT NULL,
+    NUMSUB  INTEGER NOT NULL,
+    ORDPG   INTEGER NOT NULL,
+    CONSTRAINT PK_SUBORD PRIMARY KEY (PKEMP, NUMSUB, ORDPG)
+);
+CREATE INDEX IX_SUBORD_ORDPG ON SUBORD (ORDPG);
+
 -- Payments split by commitment: each row is the part of a payment order
 -- (ORDPG, item ITEM) that pays the liquidation NUMSUB of commitment PKEMP
 -- from account CONTA by cheque CHEQN ('DESCONTO' for the part settled by

@@ -5,6 +5,7 @@
 #include "accounting/GeradorDemo.h"
 #include "court/ComandoPlanilha.h"
 #include "court/ExportacaoCOP.h"
+#include "court/PlanilhasAnuais.h"
 #include "pcasp/CriaPCASP.h"
 #include "pcasp/ComandoPcasp.h"
 #include "registers/ComandoAcerto.h"
@@ -587,6 +588,8 @@ int main(int argc, char *argv[])
     CarregaTraducoesQt();
     // The data module of every command holds the PCASP engine of its client.
     Tdm::defineFabricaPCASP(&CriaPCASP);
+    // The annual workbooks of the regional list.
+    registraPlanilhasAnuais();
 
     try {
         return linhaComando().executa(QCoreApplication::arguments(), [](const QCommandLineParser &parser) {

@@ -9,6 +9,7 @@
 #include "shell/Consulta.h"
 #include "shell/DialogoComando.h"
 #include "shell/ErroLumar.h"
+#include "shell/SinalEncerramento.h"
 #include "shell/Tdm.h"
 #include "shell/TratamentoErro.h"
 
@@ -178,13 +179,14 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
         if (!ate)
             return recusa(QStringLiteral("--to precisa de uma data válida no formato dd/mm/aaaa"));
         escolha.fim = *ate;
-        if (escolha.inicio > escolha.fim)
+        // The annual workbooks refuse it with their own message.
+        if (escolha.inicio > escolha.fim && d->tag != ConteudoTag::Anual)
             return recusa(QStringLiteral("--from precisa ser anterior ou igual a --to"));
     }
 
     // What this report takes.
     const bool recebeMes = d->necessidade() != u"nenhum";
-    const bool recebePeriodo = d->lista == ListaRelatorios::Anexos;
+    const bool recebePeriodo = d->lista == ListaRelatorios::Anexos || d->tag == ConteudoTag::Anual;
     if (o.mes && !recebeMes)
         return recusa(QStringLiteral("--month") + doRelatorio);
     if (o.de && !recebePeriodo)
@@ -241,6 +243,11 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
         if (!m.ok())
             return recusa(m.recusa->texto);
         ParametrosRelatorio p = m.parametros;
+        if (d->tag == ConteudoTag::Anual) {
+            // The annual workbooks' own period (none: the financial year).
+            p.inicio = escolha.inicio;
+            p.fim = escolha.fim;
+        }
         if (o.entidade) {
             static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
             if (!digitos.match(*o.entidade).hasMatch())
@@ -284,10 +291,25 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
             gerador->conclui(dm, p, dialogo);
             saida << arquivo << '\t' << paginas << '\n';
         } else {
-            if (!gerador->gravaPlanilha(dm, p, dialogo, arquivo))
+            // Ctrl-C and SIGTERM stop the workbook as its "Cancelar" does;
+            // the rows written go to a terminal's standard error.
+            SinalEncerramento sinais;
+            QObject::connect(&sinais, &SinalEncerramento::recebido, [&gerador] { gerador->para(); });
+            const bool terminal = isatty(STDERR_FILENO);
+            if (terminal)
+                gerador->progresso = [&erro](int feitas, int total) {
+                    erro << "\r\033[K" << feitas << "/" << total << " linhas";
+                    erro.flush();
+                };
+            const bool gravou = gerador->gravaPlanilha(dm, p, dialogo, arquivo);
+            if (terminal) {
+                erro << "\r\033[K";
+                erro.flush();
+            }
+            if (!gravou)
                 return Recusado;
             gerador->conclui(dm, p, dialogo);
-            saida << arquivo << '\n';
+            saida << GeradorRelatorio::caminhoPlanilha(arquivo) << '\n';
         }
         saida.flush();
         return Gravado;

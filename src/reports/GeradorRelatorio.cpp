@@ -31,3 +31,13 @@ void GeradorRelatorio::abre(Consulta &consulta, Dialogo &dialogo)
 {
     consulta.abreEsperando([&dialogo] { dialogo.processaEventos(); });
 }
+
+QString GeradorRelatorio::caminhoPlanilha(const QString &caminho)
+{
+    const QString c = caminho.trimmed();
+    if (c.isEmpty() || c.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return c;
+    if (c.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        return c + u'x';
+    return c + QStringLiteral(".xlsx");
+}

@@ -44,6 +44,14 @@ public:
     // or deleted here.
     virtual void conclui(Tdm &dm, const ParametrosRelatorio &parametros, Dialogo &dialogo);
 
+    // Asked from the event loop (a signal, the window closing): a workbook
+    // being written stops at its next row and leaves no file.
+    virtual void para() {}
+
+    // The name a workbook is written under: ".xlsx" for a name ending in
+    // ".xls" (the workbooks are .xlsx files) or in neither.
+    static QString caminhoPlanilha(const QString &caminho);
+
     // The report's template in the template folder PastaSistema("RTM")
     // (created when missing): its path when the file exists, else empty.
     // Templates are layouts of a designer this report layer does not read:

@@ -24,6 +24,8 @@
 #include "reports/RelatorioAnexoTC6.h"
 #include "reports/RelatorioFunPrevI.h"
 #include "reports/RelatorioFunPrevII.h"
+#include "reports/RelatorioAnexoExtra.h"
+#include "reports/SituacaoEmpenhos.h"
 #include "reports/RelatorioDtp.h"
 #include "reports/RelatorioRcl.h"
 #include "reports/RelatorioUnidades.h"
@@ -58,6 +60,19 @@ void fabrica(QList<DefinicaoRelatorio> &t, const char *nome)
     for (DefinicaoRelatorio &d : t)
         if (d.nome == QLatin1String(nome))
             d.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new G); };
+}
+
+// The kind of commitments of the commitment lists ("Escolha o Tipo dos
+// Empenhos"); "todos" only in the annual workbook.
+OpcaoRelatorio opcaoTipo(const QString &valores, bool todos)
+{
+    return OpcaoRelatorio{QStringLiteral("kind"), valores, QStringLiteral("Tipo dos empenhos: ") + valores,
+                          [valores, todos](const QString &v) {
+                              const auto t = SituacaoEmpenhos::tipoDoNome(v);
+                              if (!t || (*t == SituacaoEmpenhos::Tipo::Todos && !todos))
+                                  return QStringLiteral("--kind precisa de um destes: ") + valores;
+                              return QString();
+                          }};
 }
 
 // The monthly budget annexes of the annex list.
@@ -204,8 +219,18 @@ QList<DefinicaoRelatorio> montaTabela()
     t << entrada(R, 2, "tabela-iii", "TTabela_III", "TABELA III", "Processo Licitatório", L::Dialogo, true, T::Mes, false);
     t << entrada(R, 3, "anexo-extra", "TFRMANEXO_EXTRA", "ANEXO ", "Empenhos/Liquidações/Pagamentos", L::Dialogo, true,
                  T::Mes, false);
+    t.last().fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioAnexoExtra); };
+    t.last().opcoes << opcaoTipo(QStringLiteral("orcamentarios|extra|restos"), false);
     t << entrada(R, 4, "anuais", "TFRMANEXO_ANUAIS", "ANUAIS", "Empenhos/Liquidações/Pagamentos", L::Dialogo, false,
                  T::Anual, false, SaidaPlanilha);
+    t.last().opcoes << opcaoTipo(QStringLiteral("todos|orcamentarios|extra|restos"), true)
+                    << OpcaoRelatorio{QStringLiteral("category"), QStringLiteral("9.9.99.99.99"),
+                                      QStringLiteral("Categoria econômica (máscara 9.9.99.99.99; o que faltar vale qualquer dígito)"),
+                                      [](const QString &v) {
+                                          return SituacaoEmpenhos::padraoCategoria(v)
+                                                     ? QString()
+                                                     : SituacaoEmpenhos::mensagemCategoria(v);
+                                      }};
     t << entrada(R, 5, "anuais-ii", "TFRMANEXO_ANUAIS_II", "ANUAIS II", "Relação da Receita", L::Dialogo, false,
                  T::Anual, false, SaidaPlanilha);
     t << entrada(R, 6, "anuais-iii", "TFRMANEXO_ANUAIS_III", "ANUAIS III", "Relação da Despesa", L::Dialogo, false,
@@ -297,6 +322,13 @@ const DefinicaoRelatorio *RegistroRelatorios::entrada(ListaRelatorios lista, int
         if (d.lista == lista && d.entrada == indice)
             return &d;
     return nullptr;
+}
+
+void RegistroRelatorios::defineFabrica(const QString &nome, std::function<std::unique_ptr<GeradorRelatorio>()> fabrica)
+{
+    for (DefinicaoRelatorio &d : tabela())
+        if (!nome.isEmpty() && d.nome == nome)
+            d.fabrica = fabrica;
 }
 
 RegistroRelatorios::Substituicao::Substituicao(const QString &nome,

@@ -16,6 +16,10 @@ public:
     static const DefinicaoRelatorio *porNome(const QString &nome);
     static const DefinicaoRelatorio *entrada(ListaRelatorios lista, int indice);
 
+    // Sets the factory of a report whose core class lives in a layer above
+    // this one (the annual workbooks); called once at start-up.
+    static void defineFabrica(const QString &nome, std::function<std::unique_ptr<GeradorRelatorio>()> fabrica);
+
     // Sets the factory of a report for as long as the object lives (tests
     // plug a report in); the one before is put back at the end.
     class Substituicao

@@ -1,5 +1,9 @@
 #include "app/ui/TFrmPrincipalPE2015.h"
 
+#include "court/PlanilhasAnuais.h"
+#include "court/ui/TFRMANEXO_ANUAIS.h"
+#include "court/ui/TFRMANEXO_ANUAIS_II.h"
+#include "court/ui/TFRMANEXO_ANUAIS_III.h"
 #include "court/ui/TFrmPlanilhaExecel.h"
 #include "registers/ui/TFrmAgPolitico.h"
 #include "registers/ui/TFrmAgPoliticoGestorUnidade.h"
@@ -13,6 +17,7 @@
 #include "registers/ui/TfrmCaminhoNotas.h"
 #include "registers/ui/TfrmContaCorrentePI.h"
 #include "court/ui/TfrmCOP.h"
+#include "reports/ui/TFRMANEXO_EXTRA.h"
 #include "reports/ui/JanelasRelatorio.h"
 #include "reports/ui/TFrmAnexo_I.h"
 #include "reports/ui/TFrmAnexo_Oficio.h"
@@ -573,6 +578,20 @@ void TFrmPrincipalPE2015::montaMenus()
     });
     JanelasRelatorio::registra(QStringLiteral("TFrmAnexo_Oficio"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
         return new TFrmAnexo_Oficio(p, dono);
+    });
+    // The commitment list and the annual workbooks of the regional list.
+    registraPlanilhasAnuais();
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_EXTRA"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFRMANEXO_EXTRA(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
+        return new TFRMANEXO_ANUAIS(dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS_II"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
+        return new TFRMANEXO_ANUAIS_II(dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS_III"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
+        return new TFRMANEXO_ANUAIS_III(dono);
     });
 }
 
