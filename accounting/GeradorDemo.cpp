@@ -35,6 +35,7 @@
 #include "accounting/BancoContabil.h"
 #include "accounting/DemoExercicio.h"
 #include "accounting/DemoPlanilha.h"
+#include "accounting/DemoRegionais.h"
 #include "accounting/TabelasTribunal.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/ErroLumar.h"
@@ -165,6 +166,8 @@ void GeradorDemo::gera(const OpcoesDemo &o)
             anterior = DemoExercicio::gera(c, ano, o.escala, ano == o.ano ? &anterior : nullptr, o.progresso);
             if (ano == o.ano)
                 DemoPlanilha::gera(c, ano);
+            if (ano == o.ano)
+                DemoRegionais::gera(c, ano, pasta + QStringLiteral("ARQ%1").arg(ano));
             c.desconecta();
         }
         rascunho.entrega(destino);

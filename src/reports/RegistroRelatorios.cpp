@@ -10,7 +10,11 @@
 #include "reports/RelatorioAnexoVIII.h"
 #include "reports/RelatorioAnexoXI.h"
 #include "reports/RelatorioDtp.h"
+#include "reports/RelatorioExtrato.h"
 #include "reports/RelatorioRcl.h"
+#include "reports/RelatorioTabelaI.h"
+#include "reports/RelatorioTabelaII.h"
+#include "reports/RelatorioTabelaIII.h"
 #include "reports/RelatorioUnidades.h"
 
 namespace {
@@ -62,6 +66,34 @@ void anexosOrcamentarios(QList<DefinicaoRelatorio> &t)
                                        QStringLiteral("Grupo do vínculo (VINGRUPO) das receitas"), {}}
                      << OpcaoRelatorio{QStringLiteral("vincodigo"), QStringLiteral("C"),
                                        QStringLiteral("Código do vínculo (VINCODIGO) das receitas"), {}};
+}
+
+// The bank statement and the regional tables.
+void extratoETabelas(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioExtrato>(t, "extrato-bancario");
+    fabrica<RelatorioTabelaI>(t, "tabela-i");
+    fabrica<RelatorioTabelaII>(t, "tabela-ii");
+    fabrica<RelatorioTabelaIII>(t, "tabela-iii");
+    for (DefinicaoRelatorio &d : t)
+        if (d.nome == u"extrato-bancario")
+            d.opcoes << OpcaoRelatorio{QStringLiteral("account"), QStringLiteral("CONTA"),
+                                       QStringLiteral("Só a conta bancária (DESCON.CONTA) digitada"), {}}
+                     << OpcaoRelatorio{QStringLiteral("bank"), QStringLiteral("CODIGO"),
+                                       QStringLiteral("Só as contas do banco (BANCOS.BANCO) digitado"), {}}
+                     << OpcaoRelatorio{QStringLiteral("order"), QStringLiteral("cheque|valor"),
+                                       QStringLiteral("Ordem dos lançamentos de cada dia (padrão: cheque)"),
+                                       [](const QString &v) {
+                                           return v == u"cheque" || v == u"valor"
+                                                      ? QString()
+                                                      : QStringLiteral("--order precisa de cheque ou valor");
+                                       }}
+                     << OpcaoRelatorio{QStringLiteral("page-per-account"), {},
+                                       QStringLiteral("Cada conta numa página nova"), {}}
+                     << OpcaoRelatorio{QStringLiteral("no-cash"), {},
+                                       QStringLiteral("Sem as contas de tesouraria/caixa (3111...)"), {}}
+                     << OpcaoRelatorio{QStringLiteral("no-discounts"), {},
+                                       QStringLiteral("Sem os lançamentos de descontos (cheque DESCONTO)"), {}};
 }
 
 QList<DefinicaoRelatorio> montaTabela()
@@ -148,6 +180,7 @@ QList<DefinicaoRelatorio> montaTabela()
     unidades.fabrica = [] { return std::unique_ptr<GeradorRelatorio>(new RelatorioUnidades); };
     t << unidades;
     anexosOrcamentarios(t);
+    extratoETabelas(t);
     return t;
 }
 

@@ -7,7 +7,11 @@
 #include "registers/ui/TFrmTecnicoResponsavel.h"
 #include "court/ui/TfrmCOP.h"
 #include "reports/ui/JanelasRelatorio.h"
+#include "reports/ui/TFrmextrato.h"
 #include "reports/ui/TImpAnexo10.h"
+#include "reports/ui/TTabela_I.h"
+#include "reports/ui/TTabela_II.h"
+#include "reports/ui/TTabela_III.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
 #include "reports/ui/TfrmPE_LC101.h"
 #include "reports/ui/TfrmPE_REGIONAIS.h"
@@ -541,6 +545,18 @@ void TFrmPrincipalPE2015::montaMenus()
     // The report windows the lists open as dialogs.
     JanelasRelatorio::registra(QStringLiteral("TImpAnexo10"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
         return new TImpAnexo10(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFrmextrato"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFrmextrato(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TTabela_I"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TTabela_I(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TTabela_II"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TTabela_II(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TTabela_III"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TTabela_III(p, dono);
     });
 }
 
