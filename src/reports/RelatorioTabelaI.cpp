@@ -50,10 +50,10 @@ Relatorio RelatorioTabelaI::gera(ConexaoFirebird &conexao, int mes, int exercici
 {
     Relatorio r;
     TabelasRegionais::cabecalho(conexao, r, titulo(), TabelasRegionais::mesRef(mes, exercicio));
-    r.adicionaColuna(QStringLiteral("Razão Social"), 3.2);
-    r.adicionaColuna(QStringLiteral("Endereço Completo"), 4.0);
-    r.adicionaColuna(QStringLiteral("CNPJ / CGC / CPF"), 1.8);
-    r.adicionaColuna(QStringLiteral("Nº do Processo\nLicitatório de Origem"), 2.4);
+    r.adicionaColuna(QStringLiteral("Razão Social"), 3.0);
+    r.adicionaColuna(QStringLiteral("Endereço Completo"), 3.8);
+    r.adicionaColuna(QStringLiteral("CNPJ / CGC / CPF"), 2.5);
+    r.adicionaColuna(QStringLiteral("Nº do Processo\nLicitatório de Origem"), 2.6);
 
     Consulta q(conexao, sql());
     q.parametro(0, TabelasRegionais::data(mes, exercicio));

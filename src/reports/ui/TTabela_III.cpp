@@ -99,10 +99,13 @@ TTabela_III::TTabela_III(const ParametrosRelatorio &parametros, QWidget *dono) :
     DBGrid1->setAlternatingRowColors(true);
     DBGrid1->setWordWrap(false);
     const int caractere = DBGrid1->fontMetrics().averageCharWidth();
+    // The title of the current column is drawn in bold: room for it too.
+    QFont fonteTitulo = DBGrid1->horizontalHeader()->font();
+    fonteTitulo.setBold(true);
+    const QFontMetrics titulo(fonteTitulo);
     for (int c = 0; c < ModeloLicitacoes::Colunas; ++c)
-        DBGrid1->setColumnWidth(
-            c, qMax(ModeloLicitacoes::largura(c) * caractere + 16,
-                    DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(ModeloLicitacoes::titulo(c)) + 16));
+        DBGrid1->setColumnWidth(c, qMax(ModeloLicitacoes::largura(c) * caractere + 16,
+                                        titulo.horizontalAdvance(ModeloLicitacoes::titulo(c)) + 24));
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->installEventFilter(this);
     layout->addWidget(DBGrid1, 1);
