@@ -103,9 +103,12 @@ TTabela_III::TTabela_III(const ParametrosRelatorio &parametros, QWidget *dono) :
     QFont fonteTitulo = DBGrid1->horizontalHeader()->font();
     fonteTitulo.setBold(true);
     const QFontMetrics titulo(fonteTitulo);
-    for (int c = 0; c < ModeloLicitacoes::Colunas; ++c)
+    int larguraGrade = 0;
+    for (int c = 0; c < ModeloLicitacoes::Colunas; ++c) {
         DBGrid1->setColumnWidth(c, qMax(ModeloLicitacoes::largura(c) * caractere + 16,
                                         titulo.horizontalAdvance(ModeloLicitacoes::titulo(c)) + 24));
+        larguraGrade += DBGrid1->columnWidth(c);
+    }
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->installEventFilter(this);
     layout->addWidget(DBGrid1, 1);
@@ -129,7 +132,10 @@ TTabela_III::TTabela_III(const ParametrosRelatorio &parametros, QWidget *dono) :
         botoes->addWidget(b);
     }
     layout->addLayout(botoes);
-    resize(960, 480);
+    // Every column in sight: the row numbers, the columns, the frame and the
+    // window's margins.
+    resize(qMax(900, larguraGrade + DBGrid1->verticalHeader()->sizeHint().width() + 2 * DBGrid1->frameWidth() + 60),
+           480);
 
     const auto protegido = [this](void (TTabela_III::*acao)()) {
         return [this, acao] {
