@@ -36,6 +36,7 @@
 #include "accounting/DemoExercicio.h"
 #include "accounting/DemoListas.h"
 #include "accounting/DemoPlanilha.h"
+#include "accounting/DemoRegionais.h"
 #include "accounting/TabelasTribunal.h"
 #include "shell/ConexaoFirebird.h"
 #include "shell/ErroLumar.h"
@@ -167,6 +168,8 @@ void GeradorDemo::gera(const OpcoesDemo &o)
             if (ano == o.ano)
                 DemoPlanilha::gera(c, ano);
             DemoListas::gera(c, ano);
+            if (ano == o.ano)
+                DemoRegionais::gera(c, ano, pasta + QStringLiteral("ARQ%1").arg(ano));
             c.desconecta();
         }
         rascunho.entrega(destino);

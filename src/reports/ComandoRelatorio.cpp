@@ -32,12 +32,13 @@ const QStringList PROPRIAS{QStringLiteral("list"), QStringLiteral("month"), QStr
                            QStringLiteral("entity"), QStringLiteral("pdf"), QStringLiteral("xlsx"),
                            QStringLiteral("bare-queries")};
 
-QSet<QString> nomesOpcoesRelatorios()
+QSet<QString> nomesOpcoesRelatorios(bool soSemValor = false)
 {
     QSet<QString> nomes;
     for (const DefinicaoRelatorio &d : RegistroRelatorios::todos())
         for (const OpcaoRelatorio &o : d.opcoes)
-            nomes.insert(o.nome);
+            if (!soSemValor || o.valor.isEmpty())
+                nomes.insert(o.nome);
     return nomes;
 }
 
@@ -95,10 +96,14 @@ OpcoesComandoRelatorio ComandoRelatorio::le(const QCommandLineParser &parser, co
     o.xlsx = valor("xlsx");
     o.somenteConsultas = parser.isSet(QStringLiteral("bare-queries"));
     const QSet<QString> dosRelatorios = nomesOpcoesRelatorios();
+    // Options that are only switched on (--no-cash) have no value to read.
+    const QSet<QString> semValor = nomesOpcoesRelatorios(true);
     for (const QString &nome : parser.optionNames()) {
         if (nome == u"home" || PROPRIAS.contains(nome))
             continue;
-        if (dosRelatorios.contains(nome))
+        if (semValor.contains(nome))
+            o.opcoes.insert(nome, QString());
+        else if (dosRelatorios.contains(nome))
             o.opcoes.insert(nome, parser.value(nome));
         else if (!o.naoAceitas.contains(nome))
             o.naoAceitas << nome;
@@ -114,7 +119,7 @@ QStringList ComandoRelatorio::lista()
             continue;
         QStringList opcoes;
         for (const OpcaoRelatorio &o : d.opcoes)
-            opcoes << QStringLiteral("--") + o.nome + u' ' + o.valor;
+            opcoes << QStringLiteral("--") + o.nome + (o.valor.isEmpty() ? QString() : u' ' + o.valor);
         if (d.filtroEntidade)
             opcoes.prepend(QStringLiteral("--entity N"));
         QStringList saidas;

@@ -27,7 +27,11 @@
 #include "reports/RelatorioAnexoExtra.h"
 #include "reports/SituacaoEmpenhos.h"
 #include "reports/RelatorioDtp.h"
+#include "reports/RelatorioExtrato.h"
 #include "reports/RelatorioRcl.h"
+#include "reports/RelatorioTabelaI.h"
+#include "reports/RelatorioTabelaII.h"
+#include "reports/RelatorioTabelaIII.h"
 #include "reports/RelatorioUnidades.h"
 
 namespace {
@@ -160,6 +164,34 @@ void restosEPrevidencia(QList<DefinicaoRelatorio> &t)
     fabrica<RelatorioFunPrevII>(t, "funprev-ii");
 }
 
+// The bank statement and the regional tables.
+void extratoETabelas(QList<DefinicaoRelatorio> &t)
+{
+    fabrica<RelatorioExtrato>(t, "extrato-bancario");
+    fabrica<RelatorioTabelaI>(t, "tabela-i");
+    fabrica<RelatorioTabelaII>(t, "tabela-ii");
+    fabrica<RelatorioTabelaIII>(t, "tabela-iii");
+    for (DefinicaoRelatorio &d : t)
+        if (d.nome == u"extrato-bancario")
+            d.opcoes << OpcaoRelatorio{QStringLiteral("account"), QStringLiteral("CONTA"),
+                                       QStringLiteral("Só a conta bancária (DESCON.CONTA) digitada"), {}}
+                     << OpcaoRelatorio{QStringLiteral("bank"), QStringLiteral("CODIGO"),
+                                       QStringLiteral("Só as contas do banco (BANCOS.BANCO) digitado"), {}}
+                     << OpcaoRelatorio{QStringLiteral("order"), QStringLiteral("cheque|valor"),
+                                       QStringLiteral("Ordem dos lançamentos de cada dia (padrão: cheque)"),
+                                       [](const QString &v) {
+                                           return v == u"cheque" || v == u"valor"
+                                                      ? QString()
+                                                      : QStringLiteral("--order precisa de cheque ou valor");
+                                       }}
+                     << OpcaoRelatorio{QStringLiteral("page-per-account"), {},
+                                       QStringLiteral("Cada conta numa página nova"), {}}
+                     << OpcaoRelatorio{QStringLiteral("no-cash"), {},
+                                       QStringLiteral("Sem as contas de tesouraria/caixa (3111...)"), {}}
+                     << OpcaoRelatorio{QStringLiteral("no-discounts"), {},
+                                       QStringLiteral("Sem os lançamentos de descontos (cheque DESCONTO)"), {}};
+}
+
 QList<DefinicaoRelatorio> montaTabela()
 {
     QList<DefinicaoRelatorio> t;
@@ -257,6 +289,7 @@ QList<DefinicaoRelatorio> montaTabela()
     anexoI(t);
     anexosCaixa(t);
     restosEPrevidencia(t);
+    extratoETabelas(t);
     return t;
 }
 

@@ -558,7 +558,7 @@ void PacoteDados::grava(const QString &caminho, Forma forma) const
     const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
     const QByteArray dados = bytes(forma);
     QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo: %1\n%2").arg(nativo, f.errorString()),
                           nativo);
     if (f.write(dados) != dados.size() || !f.commit())

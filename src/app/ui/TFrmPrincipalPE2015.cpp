@@ -22,7 +22,11 @@
 #include "reports/ui/TFrmAnexo_I.h"
 #include "reports/ui/TFrmAnexo_Oficio.h"
 #include "reports/ui/TFrmAnexo_XVII.h"
+#include "reports/ui/TFrmextrato.h"
 #include "reports/ui/TImpAnexo10.h"
+#include "reports/ui/TTabela_I.h"
+#include "reports/ui/TTabela_II.h"
+#include "reports/ui/TTabela_III.h"
 #include "reports/ui/TfrmPE_ANEXOS.h"
 #include "reports/ui/TfrmPE_LC101.h"
 #include "reports/ui/TfrmPE_REGIONAIS.h"
@@ -592,6 +596,18 @@ void TFrmPrincipalPE2015::montaMenus()
     });
     JanelasRelatorio::registra(QStringLiteral("TFRMANEXO_ANUAIS_III"), [](QWidget *dono, const ParametrosRelatorio &) -> QDialog * {
         return new TFRMANEXO_ANUAIS_III(dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TFrmextrato"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TFrmextrato(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TTabela_I"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TTabela_I(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TTabela_II"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TTabela_II(p, dono);
+    });
+    JanelasRelatorio::registra(QStringLiteral("TTabela_III"), [](QWidget *dono, const ParametrosRelatorio &p) -> QDialog * {
+        return new TTabela_III(p, dono);
     });
 }
 
