@@ -156,7 +156,8 @@ private slots:
         QTest::newRow("unidade com aspas")
             << a({"unidades-entidades", "--unit", "0' OR '1'='1", pdf, f})
             << "Nenhuma Entidade Localizada para o Código ( 0' OR '1'='1 )";
-        QTest::newRow("não disponível") << a({"anexo-x", "--month", "03", pdf, f}) << "o relatório anexo-x ainda não está disponível";
+        QTest::newRow("não disponível") << a({"extrato-bancario", "--month", "03", pdf, f})
+                                        << "o relatório extrato-bancario ainda não está disponível";
         QTest::newRow("Informe a unidade (recusa do relatório)")
             << a({"unidades-entidades", pdf, f}) << "Informe o Código da Unidade Orçamentária Conforme SAGRES!";
         QTest::newRow("unidade sem entidade (recusa do relatório)")
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(linhas.first(), QStringLiteral("anexo-i\tANEXO I\tBalancete Financeiro\tmês ou período\t"
                                                "--form orcamentario|funcao|grupo --pdf\tdisponível"));
         QVERIFY(linhas.contains(QStringLiteral("anexo-iii\tANEXO III\tBalancete de Metas de Arrecadação\tmês\t--pdf\tdisponível")));
-        QVERIFY(linhas.contains(QStringLiteral("anexo-x\tANEXO X\tSuplementações e Reduções Orçamentárias\tmês\t--pdf\tnão disponível")));
+        QVERIFY(linhas.contains(QStringLiteral("extrato-bancario\tExtrato Bancário\tExtrato de Conta Corrente\tmês ou período\t--pdf\tnão disponível")));
         QVERIFY(linhas.contains(QStringLiteral("anuais-ii\tANUAIS II\tRelação da Receita\tnenhum\t--xlsx\tnão disponível")));
         QCOMPARE(linhas.last(), QStringLiteral("unidades-entidades\tUnidades Orçamentárias\tRelatório para Localizar Unidades "
                                                "Orçamentárias com Entidades Diferentes\tnenhum\t--unit CODIGO --pdf\tdisponível"));

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(janela.cbMesRef->count(), 13);
         QCOMPARE(janela.btnconsultaPre->toolTip(), QStringLiteral("Consulta tabela de Vinculos"));
         // Reports not yet available show disabled; "..." entries stay live.
-        QVERIFY(!(janela.lista->topLevelItem(6)->flags() & Qt::ItemIsEnabled));
+        QVERIFY(!(janela.lista->topLevelItem(21)->flags() & Qt::ItemIsEnabled));
         QVERIFY(janela.lista->topLevelItem(17)->flags() & Qt::ItemIsEnabled);
 
         janela.clicaEntrada(17);
