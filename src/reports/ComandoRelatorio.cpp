@@ -297,20 +297,15 @@ int ComandoRelatorio::executa(const OpcoesComandoRelatorio &o, QTextStream &said
             saida << arquivo << '\t' << paginas << '\n';
         } else {
             // Ctrl-C and SIGTERM stop the workbook as its "Cancelar" does;
-            // the rows written go to a terminal's standard error.
+            // on a terminal the progress counts the rows written.
             SinalEncerramento sinais;
             QObject::connect(&sinais, &SinalEncerramento::recebido, [&gerador] { gerador->para(); });
-            const bool terminal = isatty(STDERR_FILENO);
             if (terminal)
                 gerador->progresso = [&erro](int feitas, int total) {
                     erro << "\r\033[K" << feitas << "/" << total << " linhas";
                     erro.flush();
                 };
             const bool gravou = gerador->gravaPlanilha(dm, p, dialogo, arquivo);
-            if (terminal) {
-                erro << "\r\033[K";
-                erro.flush();
-            }
             if (!gravou)
                 return Recusado;
             gerador->conclui(dm, p, dialogo);

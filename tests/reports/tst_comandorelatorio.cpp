@@ -156,8 +156,10 @@ private slots:
         QTest::newRow("unidade com aspas")
             << a({"unidades-entidades", "--unit", "0' OR '1'='1", pdf, f})
             << "Nenhuma Entidade Localizada para o Código ( 0' OR '1'='1 )";
-        QTest::newRow("não disponível") << a({"extrato-bancario", "--month", "03", pdf, f})
-                                        << "o relatório extrato-bancario ainda não está disponível";
+        // The annual workbooks reach the table from the court's layer, which
+        // this test does not register: they stand for an entry without one.
+        QTest::newRow("não disponível") << a({"anuais-ii", "--xlsx", f})
+                                        << "o relatório anuais-ii ainda não está disponível";
         QTest::newRow("Informe a unidade (recusa do relatório)")
             << a({"unidades-entidades", pdf, f}) << "Informe o Código da Unidade Orçamentária Conforme SAGRES!";
         QTest::newRow("unidade sem entidade (recusa do relatório)")
@@ -184,7 +186,9 @@ private slots:
         QCOMPARE(linhas.first(), QStringLiteral("anexo-i\tANEXO I\tBalancete Financeiro\tmês ou período\t"
                                                "--form orcamentario|funcao|grupo --pdf\tdisponível"));
         QVERIFY(linhas.contains(QStringLiteral("anexo-iii\tANEXO III\tBalancete de Metas de Arrecadação\tmês\t--pdf\tdisponível")));
-        QVERIFY(linhas.contains(QStringLiteral("extrato-bancario\tExtrato Bancário\tExtrato de Conta Corrente\tmês ou período\t--pdf\tnão disponível")));
+        QVERIFY(linhas.contains(QStringLiteral("extrato-bancario\tExtrato Bancário\tExtrato de Conta Corrente\tmês ou período\t"
+                                               "--account CONTA --bank CODIGO --order cheque|valor --page-per-account "
+                                               "--no-cash --no-discounts --pdf\tdisponível")));
         QVERIFY(linhas.contains(QStringLiteral("anuais-ii\tANUAIS II\tRelação da Receita\tnenhum\t--xlsx\tnão disponível")));
         QCOMPARE(linhas.last(), QStringLiteral("unidades-entidades\tUnidades Orçamentárias\tRelatório para Localizar Unidades "
                                                "Orçamentárias com Entidades Diferentes\tnenhum\t--unit CODIGO --pdf\tdisponível"));
