@@ -1,13 +1,18 @@
 #include "registers/ui/GradeRelacionamento.h"
 
+#include "registers/ListasAcerto.h"
+#include "registers/Relacionamentos.h"
 #include "shell/ConjuntoDados.h"
+#include "shell/Dialogo.h"
 #include "shell/ErroLumar.h"
+#include "shell/Tdm.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QVariant>
 
 GradeRelacionamento::GradeRelacionamento(ConjuntoDados &conjunto, QList<Coluna> colunas, QObject *pai)
     : QAbstractTableModel(pai), m_conjunto(conjunto), m_colunas(std::move(colunas))
@@ -181,4 +186,33 @@ Qt::ItemFlags GradeRelacionamento::flags(const QModelIndex &indice) const
     else if (col.editavel)
         f |= Qt::ItemIsEditable;
     return f;
+}
+
+void DefineEmTodas(ConjuntoDados &dados, const QString &campo, const QVariant &valor)
+{
+    if (!dados.aberto())
+        return;
+    try {
+        for (dados.primeiro(); !dados.eof(); dados.proximo()) {
+            dados.edita();
+            dados.defineValor(campo, valor);
+            dados.posta();
+        }
+    } catch (const ErroLumar &e) {
+        Tdm::dm().TrataErroBanco(e.mensagem());
+    }
+}
+
+bool SalvaAcerto(ConjuntoDados &dados)
+{
+    try {
+        Relacionamentos::salva(dados);
+    } catch (const EncerrarPrograma &) {
+        throw;
+    } catch (const ErroLumar &e) {
+        Tdm::dm().TrataErroBanco(e.mensagem());
+        return false;
+    }
+    Dialogo::atual().mensagem(ListasAcerto::mensagemSalvo(), QStringLiteral("Atenção"), Icone::Informacao);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ConjuntoDados;
+class QVariant;
 class QTableView;
 
 // The grid of a relationship or correction window over its dataset: the
@@ -65,3 +66,10 @@ private:
     QModelIndex m_atual;
     bool m_vivo = true;
 };
+
+// Gives every row of an adjustment list `valor` in `campo`, pending until
+// saved; a database error goes to TrataErroBanco.
+void DefineEmTodas(ConjuntoDados &dados, const QString &campo, const QVariant &valor);
+// Saves the pending rows of an adjustment list and says so; a database error
+// goes to TrataErroBanco and leaves them pending. True when saved.
+bool SalvaAcerto(ConjuntoDados &dados);

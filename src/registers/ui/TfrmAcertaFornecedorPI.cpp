@@ -167,30 +167,13 @@ void TfrmAcertaFornecedorPI::AlterarTodas()
     }
     if (!cdsFOR.aberto())
         return;
-    try {
-        for (cdsFOR.primeiro(); !cdsFOR.eof(); cdsFOR.proximo()) {
-            cdsFOR.edita();
-            cdsFOR.defineValor(QStringLiteral("REF"), ref);
-            cdsFOR.posta();
-        }
-    } catch (const ErroLumar &e) {
-        Tdm::dm().TrataErroBanco(e.mensagem());
-    }
+    DefineEmTodas(cdsFOR, QStringLiteral("REF"), ref);
     modelo->atualiza();
 }
 
 bool TfrmAcertaFornecedorPI::Salvar()
 {
-    try {
-        Relacionamentos::salva(cdsFOR);
-    } catch (const EncerrarPrograma &) {
-        throw;
-    } catch (const ErroLumar &e) {
-        Tdm::dm().TrataErroBanco(e.mensagem());
-        return false;
-    }
-    Dialogo::atual().mensagem(ListasAcerto::mensagemSalvo(), QStringLiteral("Atenção"), Icone::Informacao);
-    return true;
+    return SalvaAcerto(cdsFOR);
 }
 
 bool TfrmAcertaFornecedorPI::eventFilter(QObject *objeto, QEvent *evento)

@@ -151,30 +151,13 @@ void TfrmContaCorrentePI::AlterarTodas()
     }
     if (!cdsConta.aberto())
         return;
-    try {
-        for (cdsConta.primeiro(); !cdsConta.eof(); cdsConta.proximo()) {
-            cdsConta.edita();
-            cdsConta.defineValor(QStringLiteral("DT_INSERIR"), escolhida);
-            cdsConta.posta();
-        }
-    } catch (const ErroLumar &e) {
-        Tdm::dm().TrataErroBanco(e.mensagem());
-    }
+    DefineEmTodas(cdsConta, QStringLiteral("DT_INSERIR"), escolhida);
     modelo->atualiza();
 }
 
 bool TfrmContaCorrentePI::Salvar()
 {
-    try {
-        Relacionamentos::salva(cdsConta);
-    } catch (const EncerrarPrograma &) {
-        throw;
-    } catch (const ErroLumar &e) {
-        Tdm::dm().TrataErroBanco(e.mensagem());
-        return false;
-    }
-    Dialogo::atual().mensagem(ListasAcerto::mensagemSalvo(), QStringLiteral("Atenção"), Icone::Informacao);
-    return true;
+    return SalvaAcerto(cdsConta);
 }
 
 void TfrmContaCorrentePI::keyPressEvent(QKeyEvent *evento)

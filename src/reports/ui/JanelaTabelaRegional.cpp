@@ -8,6 +8,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
+#include "shell/ui/ControlesJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,15 +25,7 @@ JanelaTabelaRegional::JanelaTabelaRegional(const QString &nomeObjeto, const QStr
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    auto *faixa = new QLabel(titulo, this);
-    faixa->setObjectName(QStringLiteral("Panel1"));
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont negrito = faixa->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    faixa->setFont(negrito);
-    faixa->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 8px;"));
+    auto *faixa = FaixaTitulo(titulo, this);
     layout->addWidget(faixa);
     if (m_parametros.mes >= 1 && m_parametros.mes <= 12) {
         auto *mes = new QLabel(QStringLiteral("Mês de Referência: %1").arg(m_parametros.mes, 2, 10, QLatin1Char('0')),

@@ -9,6 +9,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
+#include "shell/ui/ControlesJanela.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -27,15 +28,7 @@ TFrmAnexo_XVII::TFrmAnexo_XVII(const ParametrosRelatorio &parametros, QWidget *d
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
 
-    auto *titulo = new QLabel(QStringLiteral("  Receitas Extra-orçamentárias"), this);
-    titulo->setObjectName(QStringLiteral("Panel1"));
-    titulo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    titulo->setMinimumHeight(36);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    titulo->setFont(negrito);
-    titulo->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 6px;"));
+    auto *titulo = FaixaTitulo(QStringLiteral("Receitas Extra-orçamentárias"), this);
     layout->addWidget(titulo);
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Processar: "), this);

@@ -7,6 +7,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
+#include "shell/ui/ControlesJanela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,15 +61,7 @@ TFrmextrato::TFrmextrato(const ParametrosRelatorio &parametros, QWidget *dono) :
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(10);
 
-    auto *titulo = new QLabel(QStringLiteral("Extrato de Conta Corrente"), this);
-    titulo->setObjectName(QStringLiteral("Panel1"));
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    titulo->setFont(negrito);
-    titulo->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 6px;"));
+    auto *titulo = FaixaTitulo(QStringLiteral("Extrato de Conta Corrente"), this);
     layout->addWidget(titulo);
 
     auto *periodo = new QGroupBox(QStringLiteral(" Período "), this);

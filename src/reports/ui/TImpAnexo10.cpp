@@ -10,6 +10,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
+#include "shell/ui/ControlesJanela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,16 +29,7 @@ TImpAnexo10::TImpAnexo10(const ParametrosRelatorio &parametros, QWidget *dono) :
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
 
-    auto *titulo = new QLabel(QStringLiteral("Demonstrativo das Despesas com Pessoal"), this);
-    titulo->setObjectName(QStringLiteral("Panel1"));
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    titulo->setMinimumHeight(36);
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    titulo->setFont(negrito);
-    titulo->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 6px;"));
+    auto *titulo = FaixaTitulo(QStringLiteral("Demonstrativo das Despesas com Pessoal"), this);
     layout->addWidget(titulo);
 
     auto *linha = new QHBoxLayout;

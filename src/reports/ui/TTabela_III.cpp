@@ -10,6 +10,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
+#include "shell/ui/ControlesJanela.h"
 
 #include <QAbstractItemDelegate>
 #include <QDialogButtonBox>
@@ -76,15 +77,7 @@ TTabela_III::TTabela_III(const ParametrosRelatorio &parametros, QWidget *dono) :
     setWindowTitle(QStringLiteral("Tabela III"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    auto *faixa = new QLabel(RelatorioTabelaIII::titulo(), this);
-    faixa->setObjectName(QStringLiteral("Panel1"));
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont negrito = faixa->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    faixa->setFont(negrito);
-    faixa->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 8px;"));
+    auto *faixa = FaixaTitulo(RelatorioTabelaIII::titulo(), this);
     layout->addWidget(faixa);
 
     cdsLicitacao = new ModeloLicitacoes(this);

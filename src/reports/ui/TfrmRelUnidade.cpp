@@ -7,6 +7,7 @@
 #include "shell/TratadorExcecao.h"
 #include "shell/ui/Imagens.h"
 #include "shell/ui/JanelaAjuda.h"
+#include "shell/ui/ControlesJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,16 +23,7 @@ TfrmRelUnidade::TfrmRelUnidade(QWidget *dono) : QDialog(dono)
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
 
-    Panel1 = new QLabel(QStringLiteral("Informe Unidade Orçamentária apontada pelo SAGRES"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setMinimumHeight(36);
-    QFont negrito = Panel1->font();
-    negrito.setBold(true);
-    negrito.setPointSize(negrito.pointSize() + 2);
-    Panel1->setFont(negrito);
-    Panel1->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 6px;"));
+    Panel1 = FaixaTitulo(QStringLiteral("Informe Unidade Orçamentária apontada pelo SAGRES"), this);
     layout->addWidget(Panel1);
 
     lblTexto = new QLabel(

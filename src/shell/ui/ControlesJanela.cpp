@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,4 +109,19 @@ QString CondicaoLista(const QListWidget &lista, const QString &campo)
         if (lista.item(i)->checkState() == Qt::Checked)
             marcados << lista.item(i)->text();
     return CondicaoLista(marcados, campo);
+}
+
+QLabel *FaixaTitulo(const QString &texto, QWidget *dono)
+{
+    auto *faixa = new QLabel(texto, dono);
+    faixa->setObjectName(QStringLiteral("Panel1"));
+    faixa->setAlignment(Qt::AlignCenter);
+    faixa->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    faixa->setMinimumHeight(36);
+    QFont negrito = faixa->font();
+    negrito.setBold(true);
+    negrito.setPointSize(negrito.pointSize() + 2);
+    faixa->setFont(negrito);
+    faixa->setStyleSheet(QStringLiteral("background: #005f61; color: white; padding: 6px;"));
+    return faixa;
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -30,3 +31,7 @@ void ModoEdicao(QWidget *janela);
 
 // CondicaoLista over the checked items of a check list, in list order.
 QString CondicaoLista(const QListWidget &lista, const QString &campo);
+
+// The band across the top of a report or utility window that names it:
+// "Panel1", centred, raised, bold, white on the system's green.
+QLabel *FaixaTitulo(const QString &texto, QWidget *dono);
