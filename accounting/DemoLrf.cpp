@@ -141,11 +141,6 @@ constexpr DespesaLrf DESPESAS_LRF[] = {
 };
 constexpr int FICHA_SENTENCAS = 8003;
 
-Moeda milharesDoAno(const Municipio &m, int milhares)
-{
-    // The year before collected and spent a little less.
-    return Moeda::deEscalado(qint64(milhares) * 1000 * m.escala * (m.anterior ? 93 : 100) / 100 * Moeda::ESCALA);
-}
 
 void executa(Transacao &t, const QString &sql, const QVariantList &parametros = {})
 {
@@ -173,29 +168,9 @@ void DemoLrf::acrescenta(Municipio &m)
         r.previsao = milharesDoAno(m, x.milhares);
         m.receitas.append(r);
     }
-    for (const DespesaLrf &x : DESPESAS_LRF) {
-        FichaDespesa f{};
-        f.ficha = x.ficha;
-        f.entidade = x.entidade;
-        f.codlo = QString::fromLatin1(x.codlo);
-        const QStringList fun = QString::fromLatin1(x.funcional).split(u'.');
-        f.funcao = fun[0];
-        f.subfuncao = fun[1];
-        f.programa = fun[2];
-        f.projativ = fun[3];
-        f.acao = QStringLiteral("0001");
-        const QStringList nat = QString::fromLatin1(x.natureza).split(u'.');
-        f.categoria = nat[0];
-        f.grupo = nat[1];
-        f.modalidade = nat[2];
-        f.elemento = nat[3];
-        f.vingrupo = QStringLiteral("100");
-        f.vincodigo = QString::fromLatin1(x.vincodigo);
-        f.gasto = x.gasto;
-        f.peso = 1;
-        f.dotacao = milharesDoAno(m, x.milhares);
-        m.despesas.append(f);
-    }
+    for (const DespesaLrf &x : DESPESAS_LRF)
+        m.despesas.append(fichaDespesa(m, x.ficha, x.entidade, x.codlo, x.funcional, x.natureza, x.vincodigo, x.gasto,
+                                       x.milhares));
 }
 
 void DemoLrf::marca(ConexaoFirebird &conexao)

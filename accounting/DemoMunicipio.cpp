@@ -778,4 +778,35 @@ QDate Municipio::dia(int mes, int d) const
     return QDate(ano, mes, qBound(1, d, primeiro.daysInMonth()));
 }
 
+Moeda milharesDoAno(const Municipio &m, int milhares)
+{
+    return Moeda::deEscalado(qint64(milhares) * 1000 * m.escala * (m.anterior ? 93 : 100) / 100 * Moeda::ESCALA);
+}
+
+FichaDespesa fichaDespesa(const Municipio &m, int ficha, int entidade, const char *codlo, const char *funcional,
+                          const char *natureza, const char *vincodigo, Gasto gasto, int milhares)
+{
+    FichaDespesa f{};
+    f.ficha = ficha;
+    f.entidade = entidade;
+    f.codlo = QString::fromLatin1(codlo);
+    const QStringList fun = QString::fromLatin1(funcional).split(u'.');
+    f.funcao = fun[0];
+    f.subfuncao = fun[1];
+    f.programa = fun[2];
+    f.projativ = fun[3];
+    f.acao = QStringLiteral("0001");
+    const QStringList nat = QString::fromLatin1(natureza).split(u'.');
+    f.categoria = nat[0];
+    f.grupo = nat[1];
+    f.modalidade = nat[2];
+    f.elemento = nat[3];
+    f.vingrupo = QStringLiteral("100");
+    f.vincodigo = QString::fromLatin1(vincodigo);
+    f.gasto = gasto;
+    f.peso = 1;
+    f.dotacao = milharesDoAno(m, milhares);
+    return f;
+}
+
 }

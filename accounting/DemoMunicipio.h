@@ -252,4 +252,13 @@ private:
     int proximaFicha = 1;
 };
 
+// An amount given in thousands of reais at scale 1: at the municipality's
+// scale, and 7 % less in the year before.
+Moeda milharesDoAno(const Municipio &m, int milhares);
+
+// An appropriation of a feature's own table, source 100 / `vincodigo`, weight
+// 1: functional code "FF.SSS.PPPP.AAAA" (action 0001) and nature "C.G.MM.EE".
+FichaDespesa fichaDespesa(const Municipio &m, int ficha, int entidade, const char *codlo, const char *funcional,
+                          const char *natureza, const char *vincodigo, Gasto gasto, int milhares);
+
 }

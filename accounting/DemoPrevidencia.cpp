@@ -60,10 +60,6 @@ constexpr DespesaFundo DESPESAS[] = {
 };
 const char *const SUBFUNCAO_DESCONHECIDA = "367";
 
-Moeda milharesDoAno(const Municipio &m, int milhares)
-{
-    return Moeda::deEscalado(qint64(milhares) * 1000 * m.escala * (m.anterior ? 93 : 100) / 100 * Moeda::ESCALA);
-}
 
 void executa(Transacao &t, const QString &sql, const QVariantList &parametros = {})
 {
@@ -104,29 +100,9 @@ void DemoPrevidencia::acrescenta(Municipio &m)
         r.previsao = milharesDoAno(m, x.milhares);
         m.receitas.append(r);
     }
-    for (const DespesaFundo &x : DESPESAS) {
-        FichaDespesa f{};
-        f.ficha = x.ficha;
-        f.entidade = x.entidade;
-        f.codlo = QString::fromLatin1(x.codlo);
-        const QStringList fun = QString::fromLatin1(x.funcional).split(u'.');
-        f.funcao = fun[0];
-        f.subfuncao = fun[1];
-        f.programa = fun[2];
-        f.projativ = fun[3];
-        f.acao = QStringLiteral("0001");
-        const QStringList nat = QString::fromLatin1(x.natureza).split(u'.');
-        f.categoria = nat[0];
-        f.grupo = nat[1];
-        f.modalidade = nat[2];
-        f.elemento = nat[3];
-        f.vingrupo = QStringLiteral("100");
-        f.vincodigo = QString::fromLatin1(x.vincodigo);
-        f.gasto = x.gasto;
-        f.peso = 1;
-        f.dotacao = milharesDoAno(m, x.milhares);
-        m.despesas.append(f);
-    }
+    for (const DespesaFundo &x : DESPESAS)
+        m.despesas.append(fichaDespesa(m, x.ficha, x.entidade, x.codlo, x.funcional, x.natureza, x.vincodigo, x.gasto,
+                                       x.milhares));
 }
 
 void DemoPrevidencia::gera(ConexaoFirebird &conexao, int ano, int escala)
