@@ -86,36 +86,33 @@ TFrmextrato::TFrmextrato(const ParametrosRelatorio &parametros, QWidget *dono) :
     checkconta->setObjectName(QStringLiteral("checkconta"));
     checkbanco = new QRadioButton(QStringLiteral("Contas do Banco..."), contas);
     checkbanco->setObjectName(QStringLiteral("checkbanco"));
-    painelConta = new QFrame(contas);
-    painelConta->setObjectName(QStringLiteral("painelConta"));
-    auto *pc = new QHBoxLayout(painelConta);
-    pc->setContentsMargins(0, 0, 0, 0);
-    editconta = new QLineEdit(painelConta);
-    editconta->setObjectName(QStringLiteral("editconta"));
-    editconta->setMaxLength(12);
-    editconta->setFixedWidth(editconta->fontMetrics().horizontalAdvance(QStringLiteral("000000000000")) + 18);
-    btnconsulta = new QToolButton(painelConta);
-    btnconsulta->setObjectName(QStringLiteral("btnconsulta"));
-    btnconsulta->setIcon(QIcon(Imagens::figura(Imagens::Pasta, 16)));
-    btnconsulta->setToolTip(QStringLiteral("Pesquisa de contas (F1)"));
-    pc->addWidget(editconta);
-    pc->addWidget(btnconsulta);
-    pc->addStretch(1);
-    painelBanco = new QFrame(contas);
-    painelBanco->setObjectName(QStringLiteral("painelBanco"));
-    auto *pb = new QHBoxLayout(painelBanco);
-    pb->setContentsMargins(0, 0, 0, 0);
-    editbanco = new QLineEdit(painelBanco);
-    editbanco->setObjectName(QStringLiteral("editbanco"));
-    editbanco->setMaxLength(3);
-    editbanco->setFixedWidth(editbanco->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 18);
-    btnconsultabancos = new QToolButton(painelBanco);
-    btnconsultabancos->setObjectName(QStringLiteral("btnconsultabancos"));
-    btnconsultabancos->setIcon(QIcon(Imagens::figura(Imagens::Pasta, 16)));
-    btnconsultabancos->setToolTip(QStringLiteral("Cadastro de Bancos (F1)"));
-    pb->addWidget(editbanco);
-    pb->addWidget(btnconsultabancos);
-    pb->addStretch(1);
+    // A code field (`digitos` long, as wide as `largura` digits) and its look-up
+    // button side by side.
+    const auto painelPesquisa = [contas](const QString &nome, QLineEdit *&campo, const QString &nomeCampo,
+                                         int digitos, int largura, QToolButton *&botao, const QString &nomeBotao,
+                                         const QString &dica) {
+        auto *painel = new QFrame(contas);
+        painel->setObjectName(nome);
+        auto *h = new QHBoxLayout(painel);
+        h->setContentsMargins(0, 0, 0, 0);
+        campo = new QLineEdit(painel);
+        campo->setObjectName(nomeCampo);
+        campo->setMaxLength(digitos);
+        campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QString(largura, u'0')) + 18);
+        botao = new QToolButton(painel);
+        botao->setObjectName(nomeBotao);
+        botao->setIcon(QIcon(Imagens::figura(Imagens::Pasta, 16)));
+        botao->setToolTip(dica);
+        h->addWidget(campo);
+        h->addWidget(botao);
+        h->addStretch(1);
+        return painel;
+    };
+    painelConta = painelPesquisa(QStringLiteral("painelConta"), editconta, QStringLiteral("editconta"), 12, 12, btnconsulta,
+                                 QStringLiteral("btnconsulta"), QStringLiteral("Pesquisa de contas (F1)"));
+    painelBanco = painelPesquisa(QStringLiteral("painelBanco"), editbanco, QStringLiteral("editbanco"), 3, 5,
+                                 btnconsultabancos, QStringLiteral("btnconsultabancos"),
+                                 QStringLiteral("Cadastro de Bancos (F1)"));
     cl->addWidget(checkconta, 0, 0);
     cl->addWidget(painelConta, 0, 1);
     cl->addWidget(checkbanco, 1, 0);
